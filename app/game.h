@@ -1,0 +1,14 @@
+#pragma once
+// The whole game: every subsystem's entity types and rooms, registered in one place.
+
+namespace lt {
+class Engine;
+}
+
+namespace game {
+
+inline constexpr const char* first_room = "rm_start";
+
+void register_game(lt::Engine& engine);
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// letter-trail-bench: speed and memory figures of the game, one per line as "name: value unit".
+// A benchmark, not a test: it prints and never fails on a figure.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/game.h"
+#include "platform/runtime/engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path temp_save_dir() {
+    std::string pattern = (fs::temp_directory_path() / "lt-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return fs::temp_directory_path() / "lt-bench";
+    return pattern;
+}
+
+void figure(const char* name, double value, const char* unit) {
+    std::printf("%s: %.3f %s\n", name, value, unit);
+}
+
+double mean(const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0 : s / v.size();
+}
+
+double p99(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(0.99 * (v.size() - 1))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool headless = argc > 1 && std::string(argv[1]) == "--video=none";
+    lt::EngineOptions o;
+    o.video = headless ? lt::VideoMode::None : lt::VideoMode::Offscreen;
+    o.width = 1280;
+    o.height = 720;
+    o.seed = 1;
+    o.frame_stats = true;
+    o.save_dir = temp_save_dir();
+    o.assets_dir = lt::default_assets_dir(argv[0]);
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        lt::Engine engine(o);
+        game::register_game(engine);
+        engine.start(game::first_room);
+        int frames = 0;
+        while (engine.world().room() == game::first_room && frames < 2000) {
+            engine.run_frame();
+            ++frames;
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        figure("startup_to_first_room", std::chrono::duration<double, std::milli>(t1 - t0).count(),
+               "ms");
+        figure("startup_frames", frames, "frames");
+        const std::size_t skip = engine.frame_stats().update_ms.size();
+        for (int i = 0; i < 600; ++i) engine.run_frame();
+        std::vector<double> update(engine.frame_stats().update_ms.begin() + static_cast<long>(skip),
+                                   engine.frame_stats().update_ms.end());
+        std::vector<double> draw(engine.frame_stats().draw_ms.begin() + static_cast<long>(skip),
+                                 engine.frame_stats().draw_ms.end());
+        std::printf("room: %s\n", engine.world().room().c_str());
+        figure("frame_update_mean", mean(update), "ms");
+        figure("frame_update_p99", p99(update), "ms");
+        figure("frame_draw_mean", mean(draw), "ms");
+        figure("frame_draw_p99", p99(draw), "ms");
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    figure("peak_rss", usage.ru_maxrss / 1024.0, "MiB");
+    std::error_code ec;
+    fs::remove_all(o.save_dir, ec);
+    return 0;
+}

@@ -1,0 +1,19 @@
+# Shared compile settings for every target of our own.
+
+option(LT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+set(LT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+
+# lt_configure_target(target [NO_SANITIZE])
+# Warnings as errors, C++20, and the sanitizers in the debug preset. NO_SANITIZE is for tools
+# that run at build time (the asset generator), which stay fast and link no sanitized library.
+function(lt_configure_target target)
+    cmake_parse_arguments(ARG "NO_SANITIZE" "" "" ${ARGN})
+    target_compile_features(${target} PRIVATE cxx_std_20)
+    set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+    if(LT_SANITIZE AND NOT ARG_NO_SANITIZE)
+        target_compile_options(${target} PRIVATE ${LT_SANITIZER_FLAGS})
+        target_link_options(${target} PRIVATE ${LT_SANITIZER_FLAGS})
+    endif()
+endfunction()

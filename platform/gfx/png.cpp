@@ -1,0 +1,49 @@
+#include "platform/gfx/png.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace lt {
+
+bool decode_png(const std::vector<std::uint8_t>& bytes, Image& out, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (bytes.empty()) return fail("empty file");
+    if (bytes.size() > static_cast<std::size_t>(1) << 30) return fail("file too large");
+    const int len = static_cast<int>(bytes.size());
+    int w = 0, h = 0, comp = 0;
+    if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &comp))
+        return fail(std::string("not a picture: ") + stbi_failure_reason());
+    if (w <= 0 || h <= 0 || w > max_image_side || h > max_image_side)
+        return fail("picture size " + std::to_string(w) + "x" + std::to_string(h) + " refused");
+    unsigned char* data = stbi_load_from_memory(bytes.data(), len, &w, &h, &comp, 4);
+    if (!data) return fail(std::string("cannot decode: ") + stbi_failure_reason());
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return true;
+}
+
+bool read_png(const std::filesystem::path& file, Image& out, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = "missing file";
+        return false;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    return decode_png(bytes, out, error);
+}
+
+bool write_png(const std::filesystem::path& file, int w, int h, const std::uint8_t* rgba) {
+    if (w <= 0 || h <= 0) return false;
+    return stbi_write_png(file.string().c_str(), w, h, 4, rgba, w * 4) != 0;
+}
+
+}  // namespace lt

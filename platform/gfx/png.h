@@ -1,0 +1,23 @@
+#pragma once
+// PNG reading and writing through stb.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lt {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;  // straight alpha, rows top to bottom
+};
+
+// The largest side a picture may have; bigger files are refused as damaged.
+inline constexpr int max_image_side = 8192;
+
+bool decode_png(const std::vector<std::uint8_t>& bytes, Image& out, std::string* error);
+bool read_png(const std::filesystem::path& file, Image& out, std::string* error);
+bool write_png(const std::filesystem::path& file, int w, int h, const std::uint8_t* rgba);
+
+}  // namespace lt

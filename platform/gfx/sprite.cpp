@@ -1,0 +1,121 @@
+#include "platform/gfx/sprite.h"
+
+#include <algorithm>
+
+#include "platform/gfx/gpu_backend.h"
+#include "platform/gfx/png.h"
+
+namespace lt {
+
+Texture::Texture(GpuBackend* backend, std::uint32_t handle, int width, int height)
+    : backend_(backend), handle_(handle), width_(width), height_(height) {}
+
+Texture::~Texture() {
+    if (backend_ && handle_) backend_->free_texture(handle_);
+}
+
+AlphaMask make_alpha_mask(const std::uint8_t* rgba, int stride_px, int x, int y, int w, int h) {
+    AlphaMask m;
+    m.width = w;
+    m.height = h;
+    m.bits.resize(static_cast<std::size_t>(w) * h);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const std::size_t src = (static_cast<std::size_t>(y + py) * stride_px + (x + px)) * 4;
+            m.bits[static_cast<std::size_t>(py) * w + px] = rgba[src + 3] > 0 ? 1 : 0;
+        }
+    return m;
+}
+
+BoundingBox mask_bounds(const std::vector<AlphaMask>& masks, int width, int height) {
+    int left = width, top = height, right = -1, bottom = -1;
+    for (const auto& m : masks)
+        for (int py = 0; py < m.height; ++py)
+            for (int px = 0; px < m.width; ++px)
+                if (m.at(px, py)) {
+                    left = std::min(left, px);
+                    right = std::max(right, px);
+                    top = std::min(top, py);
+                    bottom = std::max(bottom, py);
+                }
+    if (right < 0) return {0, 0, static_cast<double>(width), static_cast<double>(height)};
+    return {static_cast<double>(left), static_cast<double>(top), right + 1.0, bottom + 1.0};
+}
+
+SpriteId SpriteStore::load_png(const std::string& path, int frames, LoadError* error) {
+    Image image;
+    std::string why;
+    if (!read_png(path, image, &why)) {
+        if (error) error->message = path + ": " + why;
+        return no_sprite;
+    }
+    return add_pixels(path, image.width, image.height, image.rgba, frames);
+}
+
+SpriteId SpriteStore::add_pixels(const std::string& name, int width, int height,
+                                 const std::vector<std::uint8_t>& rgba, int frames) {
+    frames = std::clamp(frames, 1, std::max(1, width));
+    Sprite s;
+    s.name = name;
+    s.width = width / frames;
+    s.height = height;
+    std::shared_ptr<Texture> texture;
+    if (backend_)
+        texture = std::make_shared<Texture>(backend_, backend_->create_texture(width, height,
+                                                                               rgba.data()),
+                                            width, height);
+    for (int f = 0; f < frames; ++f) {
+        s.frames.push_back({texture, f * s.width, 0, s.width, s.height});
+        s.masks.push_back(make_alpha_mask(rgba.data(), width, f * s.width, 0, s.width, s.height));
+    }
+    s.bbox = mask_bounds(s.masks, s.width, s.height);
+    return add_frames(std::move(s));
+}
+
+SpriteId SpriteStore::add_frames(Sprite sprite) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.sprite = std::make_unique<Sprite>(std::move(sprite));
+    ++live_;
+    return {index, slot.generation};
+}
+
+const Sprite* SpriteStore::get(SpriteId id) const {
+    if (!id.valid() || id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    if (slot.generation != id.generation) return nullptr;
+    return slot.sprite.get();
+}
+
+Sprite* SpriteStore::get_mutable(SpriteId id) {
+    return const_cast<Sprite*>(static_cast<const SpriteStore*>(this)->get(id));
+}
+
+void SpriteStore::remove(SpriteId id) {
+    if (!get(id)) return;
+    Slot& slot = slots_[id.index];
+    slot.sprite.reset();
+    ++slot.generation;
+    free_.push_back(id.index);
+    --live_;
+}
+
+void SpriteStore::set_origin(SpriteId id, double x, double y) {
+    if (Sprite* s = get_mutable(id)) {
+        s->xorigin = x;
+        s->yorigin = y;
+    }
+}
+
+void SpriteStore::set_nine_slice(SpriteId id, int left, int top, int right, int bottom) {
+    if (Sprite* s = get_mutable(id)) s->nine = {true, left, top, right, bottom};
+}
+
+}  // namespace lt

@@ -1,0 +1,126 @@
+#pragma once
+// Sprites: pictures with an origin, a size, a bounding box, sub-images, nine-slice borders and
+// per-pixel alpha masks for hit tests, or skeletons. The CPU side (size, masks, skeleton data)
+// exists in every video mode, so hit tests and animation timing work headless; textures exist
+// only when something draws.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lt {
+
+class GpuBackend;
+class SkeletonData;
+
+struct SpriteId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0 = no sprite
+
+    bool valid() const { return generation != 0; }
+    explicit operator bool() const { return valid(); }
+    bool operator==(const SpriteId&) const = default;
+};
+inline constexpr SpriteId no_sprite{};
+
+// A GPU texture; freed with its last owner.
+class Texture {
+public:
+    Texture(GpuBackend* backend, std::uint32_t handle, int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    std::uint32_t handle() const { return handle_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    GpuBackend* backend_;
+    std::uint32_t handle_;
+    int width_, height_;
+};
+
+// One sub-image: a rectangle of a texture (or no texture when nothing draws).
+struct SpriteFrame {
+    std::shared_ptr<Texture> texture;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct AlphaMask {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bits;  // one byte per pixel: 1 where the picture is opaque enough
+    bool at(int px, int py) const {
+        if (px < 0 || py < 0 || px >= width || py >= height) return false;
+        return bits[static_cast<std::size_t>(py) * width + px] != 0;
+    }
+};
+
+struct NineSlice {
+    bool enabled = false;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct BoundingBox {
+    double left = 0, top = 0, right = 0, bottom = 0;  // in sprite pixels, right/bottom exclusive
+};
+
+struct Sprite {
+    std::string name;  // the file it came from, or a label
+    int width = 0, height = 0;
+    double xorigin = 0, yorigin = 0;
+    std::vector<SpriteFrame> frames;
+    std::vector<AlphaMask> masks;  // one per frame
+    BoundingBox bbox;
+    NineSlice nine;
+    bool premultiplied = false;
+    std::shared_ptr<const SkeletonData> skeleton;  // set for skeleton sprites
+
+    bool is_skeleton() const { return skeleton != nullptr; }
+    int frame_count() const { return frames.empty() ? 1 : static_cast<int>(frames.size()); }
+};
+
+struct LoadError {
+    std::string message;
+};
+
+// Owns every sprite of the run by generational id.
+class SpriteStore {
+public:
+    explicit SpriteStore(GpuBackend* backend) : backend_(backend) {}
+
+    // A PNG file, as `frames` sub-images side by side. On failure returns no_sprite and fills error.
+    SpriteId load_png(const std::string& path, int frames = 1, LoadError* error = nullptr);
+    // RGBA pixels, straight alpha, rows top to bottom.
+    SpriteId add_pixels(const std::string& name, int width, int height,
+                        const std::vector<std::uint8_t>& rgba, int frames = 1);
+    // A sprite whose picture is an existing texture region (render targets, atlases).
+    SpriteId add_frames(Sprite sprite);
+
+    bool exists(SpriteId id) const { return get(id) != nullptr; }
+    const Sprite* get(SpriteId id) const;
+    Sprite* get_mutable(SpriteId id);
+    void remove(SpriteId id);
+    void set_origin(SpriteId id, double x, double y);
+    void set_nine_slice(SpriteId id, int left, int top, int right, int bottom);
+    std::size_t count() const { return live_; }
+
+    GpuBackend* backend() const { return backend_; }
+
+private:
+    struct Slot {
+        std::unique_ptr<Sprite> sprite;
+        std::uint32_t generation = 1;
+    };
+    GpuBackend* backend_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::size_t live_ = 0;
+};
+
+// Builds the alpha mask and the opaque bounding box of RGBA pixels (straight alpha).
+AlphaMask make_alpha_mask(const std::uint8_t* rgba, int stride_px, int x, int y, int w, int h);
+BoundingBox mask_bounds(const std::vector<AlphaMask>& masks, int width, int height);
+
+}  // namespace lt
