@@ -3,8 +3,8 @@
 #include "platform/runtime/engine.h"
 #include "shell/shell_registration.h"
 
-namespace game {
+namespace lt {
 
-void register_game(lt::Engine& engine) { shell::register_shell(engine); }
+void register_game(Engine& engine) { register_shell(engine); }
 
-}  // namespace game
+}  // namespace lt

@@ -2,13 +2,11 @@
 // The whole game: every subsystem's entity types and rooms, registered in one place.
 
 namespace lt {
-class Engine;
-}
 
-namespace game {
+class Engine;
 
 inline constexpr const char* first_room = "rm_start";
 
-void register_game(lt::Engine& engine);
+void register_game(Engine& engine);
 
-}  // namespace game
+}  // namespace lt

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     if (options.assets_dir.empty()) options.assets_dir = lt::default_assets_dir(argv[0]);
     try {
         lt::Engine engine(options);
-        game::register_game(engine);
-        engine.start(game::first_room);
+        lt::register_game(engine);
+        engine.start(lt::first_room);
         return engine.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "letter-trail: %s\n", e.what());

@@ -53,10 +53,10 @@ int main(int argc, char** argv) {
     {
         const auto t0 = std::chrono::steady_clock::now();
         lt::Engine engine(o);
-        game::register_game(engine);
-        engine.start(game::first_room);
+        lt::register_game(engine);
+        engine.start(lt::first_room);
         int frames = 0;
-        while (engine.world().room() == game::first_room && frames < 2000) {
+        while (engine.world().room() == lt::first_room && frames < 2000) {
             engine.run_frame();
             ++frames;
         }

@@ -2,10 +2,10 @@
 
 #include "platform/runtime/engine.h"
 
-namespace shell {
+namespace lt {
 
-void register_shell(lt::Engine& engine) {
-    engine.rooms().add({.name = "rm_start", .clear_color = lt::c_white});
+void register_shell(Engine& engine) {
+    engine.rooms().add({.name = "rm_start", .clear_color = c_white});
 }
 
-}  // namespace shell
+}  // namespace lt

@@ -1,12 +1,10 @@
 #pragma once
 
 namespace lt {
-class Engine;
-}
 
-namespace shell {
+class Engine;
 
 // Registers the shell's entity types and rooms.
-void register_shell(lt::Engine& engine);
+void register_shell(Engine& engine);
 
-}  // namespace shell
+}  // namespace lt

@@ -472,4 +472,23 @@ void Gfx::draw_triangle_strip(const std::vector<ColorVertex>& in) {
     gpu_->triangles(0, v.data(), v.size());
 }
 
+void Gfx::draw_triangles(const Texture& texture, const std::vector<TexturedVertex>& in,
+                         bool premultiplied) {
+    if (!gpu_ || in.size() < 3) return;
+    std::vector<GpuVertex> v;
+    v.reserve(in.size() - in.size() % 3);
+    for (std::size_t i = 0; i + 2 < in.size(); i += 3)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const TexturedVertex& p = in[i + k];
+            Rgba c = to_rgba(p.color, p.alpha * draw_alpha_);
+            if (premultiplied) {
+                c.r *= c.a;
+                c.g *= c.a;
+                c.b *= c.a;
+            }
+            v.push_back(vertex(p.x, p.y, p.u, p.v, c));
+        }
+    gpu_->triangles(texture.handle(), v.data(), v.size());
+}
+
 }  // namespace lt

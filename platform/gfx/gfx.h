@@ -57,6 +57,14 @@ struct ColorVertex {
     double alpha = 1;
 };
 
+// A vertex of a textured triangle (skeleton meshes): position, texture coordinates 0..1, tint.
+struct TexturedVertex {
+    double x = 0, y = 0;
+    float u = 0, v = 0;
+    int color = c_white;
+    double alpha = 1;
+};
+
 struct DrawStats {
     int draw_calls = 0;
     int sprites = 0;
@@ -158,6 +166,10 @@ public:
     void draw_line(double x1, double y1, double x2, double y2, double width, int color,
                    double alpha);
     void draw_triangle_strip(const std::vector<ColorVertex>& vertices);
+    // Triangles (three vertices each) from one texture, through the batched sprite path.
+    // `premultiplied` says the texture's colours are already multiplied by its alpha.
+    void draw_triangles(const Texture& texture, const std::vector<TexturedVertex>& vertices,
+                        bool premultiplied = false);
 
     DrawStats stats() const { return stats_; }
     void reset_stats() { stats_ = {}; }

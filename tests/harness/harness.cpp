@@ -49,9 +49,9 @@ void Harness::launch() {
     engine_->log().set_echo(std::getenv("LT_TEST_LOG") != nullptr);
     engine_->clock().set_manual({2026, 1, 5, 9, 30, 0});
     if (options_.register_types) options_.register_types(*engine_);
-    else game::register_game(*engine_);
+    else register_game(*engine_);
     if (options_.start)
-        engine_->start(options_.first_room.empty() ? game::first_room : options_.first_room);
+        engine_->start(options_.first_room.empty() ? first_room : options_.first_room);
 }
 
 void Harness::restart() {
