@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/input_replay.h"
+#include "platform/runtime/input_script.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,11 +20,27 @@ int main(int argc, char** argv) {
     }
     lt::EngineOptions options = *parsed.options;
     if (options.assets_dir.empty()) options.assets_dir = lt::default_assets_dir(argv[0]);
+    // A bad script stops the run before it starts, like a bad flag.
+    std::optional<lt::InputScript> script;
+    if (!options.input_script.empty()) {
+        lt::ScriptParse loaded = lt::load_input_script(options.input_script);
+        if (!loaded.script) {
+            std::fprintf(stderr, "%s\n", loaded.error.c_str());
+            return 2;
+        }
+        script = std::move(loaded.script);
+    }
     try {
         lt::Engine engine(options);
         lt::register_game(engine);
         engine.start(lt::first_room);
-        return engine.run();
+        if (script) engine.service<lt::InputReplay>().play(std::move(*script));
+        const int code = engine.run();
+        if (const std::size_t left = script ? engine.service<lt::InputReplay>().pending() : 0)
+            std::fprintf(stderr,
+                         "letter-trail: the run ended before %zu event%s of the input script\n",
+                         left, left == 1 ? "" : "s");
+        return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "letter-trail: %s\n", e.what());
         return 1;

@@ -43,6 +43,7 @@ std::string usage_text() {
            "  --realtime          pace offscreen and headless runs at 60 frames a second\n"
            "  --frame-stats       print per-frame update and draw times at exit\n"
            "  --trace             print room starts and first entity creations\n"
+           "  --input FILE        replay the touches, keys and messages of a script\n"
            "  --help              this text\n";
 }
 
@@ -78,7 +79,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         const bool takes_value = a == "--video" || a == "--size" || a == "--frames" ||
                                  a == "--goto" || a == "--screenshot" || a == "--seed" ||
                                  a == "--os" || a == "--save-dir" || a == "--assets" ||
-                                 a == "--lang";
+                                 a == "--lang" || a == "--input";
         if (!takes_value) return error("unknown option " + args[i]);
         if (!next(v)) return error(a + " needs a value");
         if (a == "--video") {
@@ -115,6 +116,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                 !std::isalpha(static_cast<unsigned char>(v[1])))
                 return error("bad --lang value " + v);
             o.device_language = v;
+        } else if (a == "--input") {
+            if (v.empty()) return error("bad --input value");
+            o.input_script = v;
         }
     }
     if (!o.screenshot.empty() && o.video == VideoMode::None)

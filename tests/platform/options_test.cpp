@@ -12,7 +12,7 @@ TEST(Options, ReadsEveryFlag) {
     const auto r = parse({"--video=offscreen", "--size", "1024x768", "--frames", "120", "--goto",
                           "rm_menu", "--screenshot", "a.png", "--seed", "7", "--os", "android",
                           "--save-dir", "/tmp/s", "--assets", "/tmp/a", "--lang", "de", "--realtime",
-                          "--frame-stats", "--trace"});
+                          "--frame-stats", "--trace", "--input", "s.txt"});
     ASSERT_TRUE(r.options) << r.message;
     const lt::EngineOptions& o = *r.options;
     EXPECT_EQ(o.video, lt::VideoMode::Offscreen);
@@ -27,6 +27,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(o.assets_dir, "/tmp/a");
     EXPECT_EQ(o.device_language, "de");
     EXPECT_TRUE(o.realtime && o.frame_stats && o.trace);
+    EXPECT_EQ(o.input_script, "s.txt");
 }
 
 TEST(Options, BadInputIsAnErrorWithExitCode2) {
@@ -34,6 +35,7 @@ TEST(Options, BadInputIsAnErrorWithExitCode2) {
         {"--bogus-flag"},      {"--video=3d"},        {"--size", "12"},  {"--size", "0x5"},
         {"--frames", "-1"},    {"--frames", "ten"},   {"--os", "beos"},  {"--lang", "deu"},
         {"--seed"},            {"--video=none", "--screenshot", "x.png"}, {"stray"},
+        {"--input"},
     };
     for (const auto& args : bad) {
         const auto r = parse(args);

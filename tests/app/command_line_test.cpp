@@ -1,0 +1,134 @@
+// The letter-trail binary driven from outside, as a tester or a build check drives it: an input
+// script with --trace in each run mode, and a bad script refused before the run.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/harness/harness.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exit_code = -1;
+    std::vector<std::string> out;  // standard output, line by line
+    std::string err;
+};
+
+std::string shell_quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string read_all(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the game built beside this test program, in a folder of its own with a fresh save folder.
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = lt::test::make_temp_dir("lt-cli"); }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name) << text;
+        return dir_ / name;
+    }
+
+    GameRun run(std::vector<std::string> args) {
+        const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "letter-trail";
+        std::string command = shell_quoted(game.string());
+        args.insert(args.end(), {"--save-dir", (dir_ / "save").string(), "--assets",
+                                 lt::test::assets_dir().string(), "--seed", "1", "--lang", "en"});
+        for (const std::string& a : args) command += " " + shell_quoted(a);
+        command += " >" + shell_quoted((dir_ / "out").string()) + " 2>" +
+                   shell_quoted((dir_ / "err").string());
+        const int status = std::system(command.c_str());
+        GameRun r;
+        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream out(read_all(dir_ / "out"));
+        for (std::string line; std::getline(out, line);) r.out.push_back(line);
+        r.err = read_all(dir_ / "err");
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+// Checks the trace of a run that ended after `frames` frames: well-formed lines starting in
+// rm_start, ending with the summary line in the room the trace last entered.
+void expect_traced_run(const GameRun& r, int frames) {
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_GE(r.out.size(), 2u);
+    EXPECT_EQ(r.out.front(), "frame 0 room rm_start");
+    const std::regex trace_line(R"(frame \d+ (room|create) [A-Za-z_0-9]+)");
+    std::string last_room;
+    for (std::size_t i = 0; i + 1 < r.out.size(); ++i) {
+        EXPECT_TRUE(std::regex_match(r.out[i], trace_line)) << r.out[i];
+        if (const auto at = r.out[i].find(" room "); at != std::string::npos)
+            last_room = r.out[i].substr(at + 6);
+    }
+    EXPECT_EQ(r.out.back(), "room " + last_room + " frame " + std::to_string(frames));
+}
+
+// Reaches the first screen and taps an empty spot of it.
+const char* const tap_script = R"(# the first screen stands by frame 10
+10 down 0 40 40
+12 up 0
+14 message {"id": "Update", "event": "Last_ver"}
+)";
+
+TEST_F(CommandLine, AScriptedTapOnTheFirstScreenRunsHeadlessWithATrace) {
+    const GameRun r = run({"--video=none", "--frames", "30", "--trace", "--input",
+                           write("tap.txt", tap_script).string()});
+    expect_traced_run(r, 30);
+    EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+}
+
+TEST_F(CommandLine, AScriptRunsOffscreenAndEndsWithAScreenshot) {
+    const fs::path shot = dir_ / "last.png";
+    const GameRun r =
+        run({"--video=offscreen", "--size", "640x360", "--frames", "20", "--trace", "--screenshot",
+             shot.string(), "--input", write("tap.txt", tap_script).string()});
+    expect_traced_run(r, 20);
+    EXPECT_GT(fs::file_size(shot), 0u);
+    // The message on frame 14 came before the end; nothing else was left.
+    EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+}
+
+TEST_F(CommandLine, EventsAfterTheLastFrameAreReported) {
+    const GameRun r =
+        run({"--video=none", "--frames", "11", "--input", write("tap.txt", tap_script).string()});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_NE(r.err.find("letter-trail: the run ended before 2 events of the input script"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(CommandLine, ABadScriptStopsBeforeTheRunWithItsLineAndExitCode2) {
+    const fs::path bad = write("bad.txt", "# comment\n5 down 0 10 10\n3 up 0\n");
+    const GameRun r = run({"--video=none", "--frames", "30", "--trace", "--input", bad.string()});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err, bad.string() +
+                         ":3: frame 3 is before frame 5 of line 2; frames must not go "
+                         "backwards\n");
+    EXPECT_TRUE(r.out.empty()) << "the run started: " << r.out.front();
+
+    const GameRun missing = run({"--video=none", "--input", (dir_ / "none.txt").string()});
+    EXPECT_EQ(missing.exit_code, 2);
+    EXPECT_TRUE(missing.out.empty());
+}
+
+}  // namespace
