@@ -75,7 +75,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     world_ = std::make_unique<World>(types_, rooms_, log_);
     world_->set_graphics(gfx_.get());
     if (options_.trace)
-        world_->set_trace([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        world_->set_trace([](const std::string& line) {
+            // Flushed at once, so a script reading the trace through a pipe sees each line.
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
 }
 
 Engine::~Engine() {

@@ -196,6 +196,31 @@ TEST(Engine, AKeptAliveRoomResumesWithItsEntitiesAndTheirState) {
     EXPECT_GT(back->alarm(1), 0);
 }
 
+TEST(Engine, TheTraceNamesEachRoomStartAndEachTypeFirstMadeInIt) {
+    lt::test::Harness h(test_world());
+    std::vector<std::string> trace;
+    h.world().set_trace([&](const std::string& line) { trace.push_back(line); });
+    h.world().create<stayer>(0, 0);
+    h.world().create<recorder>(0, 0);
+    h.world().create<recorder>(0, 0);
+    h.world().create<child_recorder>(0, 0);
+    h.run_frames(2);
+    h.world().goto_room("room_b");
+    h.run_frames(1);
+    h.world().create<recorder>(0, 0);
+    h.world().create<stayer>(0, 0);
+    h.world().set_room_persistent(true);
+    h.world().goto_room("room_a");
+    h.run_frames(1);
+    h.world().goto_room("room_b");
+    h.run_frames(1);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"frame 0 create stayer", "frame 0 create recorder",
+                                        "frame 0 create child_recorder", "frame 3 room room_b",
+                                        "frame 3 create recorder", "frame 3 create stayer",
+                                        "frame 4 room room_a", "frame 5 room room_b"}));
+}
+
 TEST(Engine, AsyncMessagesReachEveryLiveEntityOnce) {
     lt::test::Harness h(test_world());
     for (int i = 0; i < 3; ++i) h.world().create<recorder>(0, 0)->tag = "m" + std::to_string(i);
