@@ -1,0 +1,99 @@
+#include "tools/ogg_tone/ogg_tone.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+namespace lt {
+namespace {
+
+void append(std::string& out, const ogg_page& page) {
+    out.append(reinterpret_cast<const char*>(page.header),
+               static_cast<std::size_t>(page.header_len));
+    out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+}
+
+}  // namespace
+
+std::string encode_tone_ogg(const ToneSpec& spec) {
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    if (vorbis_encode_init_vbr(&vi, spec.channels, spec.rate, 0.2f) != 0) {
+        vorbis_info_clear(&vi);
+        return {};
+    }
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    vorbis_dsp_state vd;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block vb;
+    vorbis_block_init(&vd, &vb);
+    ogg_stream_state os;
+    ogg_stream_init(&os, 1);  // a fixed serial: the same spec gives the same bytes
+
+    std::string out;
+    ogg_packet header, comments, code;
+    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &code);
+    ogg_stream_packetin(&os, &header);
+    ogg_stream_packetin(&os, &comments);
+    ogg_stream_packetin(&os, &code);
+    ogg_page page;
+    while (ogg_stream_flush(&os, &page) != 0) append(out, page);
+
+    const long total = std::lround(spec.seconds * spec.rate);
+    constexpr long slice = 1024;
+    long done = 0;
+    bool eos = false;
+    while (!eos) {
+        const long n = std::min(slice, total - done);
+        if (n <= 0) {
+            vorbis_analysis_wrote(&vd, 0);
+        } else {
+            float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+            for (long i = 0; i < n; ++i) {
+                const double t = static_cast<double>(done + i) / spec.rate;
+                const auto v = static_cast<float>(
+                    spec.amplitude * std::sin(2 * std::numbers::pi * spec.frequency * t));
+                for (int c = 0; c < spec.channels; ++c) buf[c][i] = v;
+            }
+            vorbis_analysis_wrote(&vd, static_cast<int>(n));
+            done += n;
+        }
+        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+            vorbis_analysis(&vb, nullptr);
+            vorbis_bitrate_addblock(&vb);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+                ogg_stream_packetin(&os, &packet);
+                while (ogg_stream_pageout(&os, &page) != 0) {
+                    append(out, page);
+                    if (ogg_page_eos(&page)) eos = true;
+                }
+            }
+        }
+        if (n <= 0 && !eos) {
+            // Whatever the stream still holds.
+            while (ogg_stream_flush(&os, &page) != 0) append(out, page);
+            eos = true;
+        }
+    }
+    ogg_stream_clear(&os);
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
+    return out;
+}
+
+bool write_tone_ogg(const std::filesystem::path& file, const ToneSpec& spec) {
+    const std::string bytes = encode_tone_ogg(spec);
+    if (bytes.empty()) return false;
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(f);
+}
+
+}  // namespace lt
