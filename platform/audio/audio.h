@@ -63,7 +63,7 @@ private:
 
 class Audio {
 public:
-    // Plays at once beyond this many sounds (paused ones count) make the lowest priority give way.
+    // Plays at once (paused ones count); a play beyond them makes the lowest priority give way.
     static constexpr int default_voice_limit = 64;
 
     Audio(std::unique_ptr<AudioDevice> device, Log& log);
