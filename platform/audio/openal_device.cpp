@@ -167,7 +167,10 @@ public:
         for (; processed > 0; --processed) {
             ALuint b = 0;
             alSourceUnqueueBuffers(source_, 1, &b);
-            if (!queued_.empty()) queued_.pop_front();
+            if (!queued_.empty()) {
+                played_until_ = queued_.front().start + queued_.front().frames;
+                queued_.pop_front();
+            }
             idle_.push_back(b);
         }
         const int fills = queued_.size() < stream_prefill ? stream_catch_up_fills : 1;
@@ -182,17 +185,22 @@ public:
     }
 
     double position() const override {
+        const double rate = ogg_->rate();
+        // Stopped (run dry after a slow frame, or at the end): all that was queued has played.
+        if (source_state(source_) == AL_STOPPED)
+            return (queued_.empty() ? played_until_
+                                    : queued_.back().start + queued_.back().frames) /
+                   rate;
         ALint offset = 0;
         alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
         // The offset counts from the first buffer still queued.
         long left = offset;
         for (const Chunk& c : queued_) {
-            if (left < c.frames) return static_cast<double>(c.start + left) / ogg_->rate();
+            if (left < c.frames) return static_cast<double>(c.start + left) / rate;
             left -= c.frames;
         }
-        return queued_.empty() ? 0.0
-                               : static_cast<double>(queued_.back().start + queued_.back().frames) /
-                                     ogg_->rate();
+        return (queued_.empty() ? played_until_ : queued_.back().start + queued_.back().frames) /
+               rate;
     }
 
 private:
@@ -246,6 +254,7 @@ private:
     std::deque<Chunk> queued_;
     std::vector<std::int16_t> scratch_;
     std::int64_t next_frame_ = 0;
+    std::int64_t played_until_ = 0;  // the end of the last buffer taken back from the queue
 };
 
 std::unique_ptr<DeviceSample> OpenAlDevice::make_sample(const Pcm& pcm, std::string* error) {
