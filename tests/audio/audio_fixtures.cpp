@@ -14,9 +14,9 @@ OggFixtures::~OggFixtures() {
     std::filesystem::remove_all(dir_, ec);
 }
 
-std::filesystem::path OggFixtures::tone(const std::string& name, const ToneSpec& spec) {
+std::filesystem::path OggFixtures::tone(const std::string& name, const Tone& t) {
     const auto file = dir_ / name;
-    if (!write_tone_ogg(file, spec)) throw std::runtime_error("cannot encode " + name);
+    if (!write_tone_ogg(file, t)) throw std::runtime_error("cannot encode " + name);
     return file;
 }
 

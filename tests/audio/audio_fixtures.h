@@ -18,7 +18,7 @@ public:
 
     const std::filesystem::path& dir() const { return dir_; }
     // A tone file under `name`.
-    std::filesystem::path tone(const std::string& name, const ToneSpec& spec);
+    std::filesystem::path tone(const std::string& name, const Tone& t);
     // A file of the given bytes under `name`.
     std::filesystem::path bytes(const std::string& name, const std::string& content);
 

@@ -18,10 +18,10 @@ void append(std::string& out, const ogg_page& page) {
 
 }  // namespace
 
-std::string encode_tone_ogg(const ToneSpec& spec) {
+std::string encode_tone_ogg(const Tone& tone) {
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, spec.channels, spec.rate, 0.2f) != 0) {
+    if (vorbis_encode_init_vbr(&vi, tone.channels, tone.rate, 0.2f) != 0) {
         vorbis_info_clear(&vi);
         return {};
     }
@@ -32,7 +32,7 @@ std::string encode_tone_ogg(const ToneSpec& spec) {
     vorbis_block vb;
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, 1);  // a fixed serial: the same spec gives the same bytes
+    ogg_stream_init(&os, 1);  // a fixed serial: the same tone gives the same bytes
 
     std::string out;
     ogg_packet header, comments, code;
@@ -43,7 +43,7 @@ std::string encode_tone_ogg(const ToneSpec& spec) {
     ogg_page page;
     while (ogg_stream_flush(&os, &page) != 0) append(out, page);
 
-    const long total = std::lround(spec.seconds * spec.rate);
+    const long total = std::lround(tone.seconds * tone.rate);
     constexpr long slice = 1024;
     long done = 0;
     bool eos = false;
@@ -54,10 +54,10 @@ std::string encode_tone_ogg(const ToneSpec& spec) {
         } else {
             float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
             for (long i = 0; i < n; ++i) {
-                const double t = static_cast<double>(done + i) / spec.rate;
+                const double t = static_cast<double>(done + i) / tone.rate;
                 const auto v = static_cast<float>(
-                    spec.amplitude * std::sin(2 * std::numbers::pi * spec.frequency * t));
-                for (int c = 0; c < spec.channels; ++c) buf[c][i] = v;
+                    tone.amplitude * std::sin(2 * std::numbers::pi * tone.frequency * t));
+                for (int c = 0; c < tone.channels; ++c) buf[c][i] = v;
             }
             vorbis_analysis_wrote(&vd, static_cast<int>(n));
             done += n;
@@ -88,8 +88,8 @@ std::string encode_tone_ogg(const ToneSpec& spec) {
     return out;
 }
 
-bool write_tone_ogg(const std::filesystem::path& file, const ToneSpec& spec) {
-    const std::string bytes = encode_tone_ogg(spec);
+bool write_tone_ogg(const std::filesystem::path& file, const Tone& tone) {
+    const std::string bytes = encode_tone_ogg(tone);
     if (bytes.empty()) return false;
     std::ofstream f(file, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -7,7 +7,7 @@
 
 namespace lt {
 
-struct ToneSpec {
+struct Tone {
     double seconds = 1.0;  // 0 makes a valid file without audio
     int rate = 44100;
     int channels = 1;
@@ -15,8 +15,8 @@ struct ToneSpec {
     double amplitude = 0.3;
 };
 
-// The file's bytes; empty when the encoder refused the spec.
-std::string encode_tone_ogg(const ToneSpec& spec);
-bool write_tone_ogg(const std::filesystem::path& file, const ToneSpec& spec);
+// The file's bytes; empty when the encoder refused the tone.
+std::string encode_tone_ogg(const Tone& tone);
+bool write_tone_ogg(const std::filesystem::path& file, const Tone& tone);
 
 }  // namespace lt
