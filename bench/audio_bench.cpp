@@ -67,7 +67,7 @@ void measure(const std::string& prefix, lt::Audio& audio, const Fixtures& f, int
     for (lt::SoundId m : music) audio.play(m, true, 1);
     figure(prefix + "_stream_play_mean", ms_since(t0) / streams, "ms");
     for (lt::SoundId s : fx) audio.play(s, true);
-    std::printf("%s_playing: %d\n", prefix.c_str(), audio.playing_count());
+    std::printf("%s_playing: %d plays\n", prefix.c_str(), audio.playing_count());
 
     std::vector<double> cost;
     auto next = clock_type::now();
