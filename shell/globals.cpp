@@ -1,0 +1,9 @@
+#include "shell/globals.h"
+
+namespace lt {
+
+Globals& g() {
+    return engine().service<Globals>();
+}
+
+}  // namespace lt

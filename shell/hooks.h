@@ -1,0 +1,87 @@
+#pragma once
+// Calls the shell makes into the layers above it (services, curriculum, the games) and into the
+// sound layer. Each layer fills in its own hooks from its register_<layer> function; an empty hook
+// does nothing (and says so once in the debug output), so start-up runs whole before every layer
+// is built. Call them through call_hook / ask_hook.
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/engine.h"
+#include "shell/globals.h"
+
+namespace lt {
+
+// The sound layer as start-up and the room music use it.
+struct SoundHooks {
+    // `snd`: plays a sound effect or music track by name (only while `music` is 1); the playing
+    // handle, or -4 when nothing plays.
+    std::function<std::int64_t(const std::string& name, bool loop, int priority)> snd;
+    std::function<void(const MusicRef& track)> stop;
+    std::function<bool(const MusicRef& track)> is_paused;
+    std::function<void(const MusicRef& track)> resume;
+    // Fades the track's gain to `gain` over `ms` milliseconds.
+    std::function<void(const MusicRef& track, double gain, int ms)> fade;
+};
+
+struct Hooks : EngineService {
+    explicit Hooks(Engine&) {}
+
+    // ---- services ----
+    std::function<void()> start_analytics;  // the analytics service, started at boot
+    std::function<void()> metrics_init;     // "metrica.map" and the analytics globals
+    std::function<void()> init_ads;         // the ad room lists and the ad adapter
+    std::function<void()> show_rateus;      // asks for a rating
+    // Reports a game event: the group ("settings", "{letter}", ...) and one to three values.
+    std::function<void(const std::string& group, const std::vector<std::string>& values)>
+        ez_send_event;
+    // Sets the "metrica.map" flag "first_enter_menu" when it is not set yet.
+    std::function<void()> metrics_first_enter_menu;
+
+    // ---- curriculum ----
+    std::function<void()> init_words;  // the word tables and the use counts
+    // The letter to play next, from a starting letter (the saved "last_letter").
+    std::function<std::string(const std::string& from)> get_next_letter;
+    // Opens a dialog by name ("no_inet", "exit", "rate_us", ...); `now` builds it at once.
+    std::function<void(const std::string& name, bool now)> ins_dlg;
+
+    // ---- infinite games ----
+    std::function<void()> init_coloring_progress;  // "coloring_progress.map"
+
+    // ---- the sound layer ----
+    SoundHooks sound;
+
+    // Notes once per run that a hook was called while empty.
+    void note_empty(const char* name);
+
+private:
+    std::set<std::string, std::less<>> noted_;
+};
+
+// The running engine's hooks.
+Hooks& hooks();
+
+// Runs a hook that returns nothing; an empty hook does nothing.
+template <class... P, class... A>
+void call_hook(const std::function<void(P...)>& hook, const char* name, A&&... args) {
+    if (hook)
+        hook(std::forward<A>(args)...);
+    else
+        hooks().note_empty(name);
+}
+
+// Runs a hook and returns its answer; an empty hook answers `fallback`.
+template <class R, class... P, class... A>
+R ask_hook(const std::function<R(P...)>& hook, const char* name, std::type_identity_t<R> fallback,
+           A&&... args) {
+    if (hook) return hook(std::forward<A>(args)...);
+    hooks().note_empty(name);
+    return fallback;
+}
+
+}  // namespace lt
