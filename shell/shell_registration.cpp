@@ -1,11 +1,40 @@
 #include "shell/shell_registration.h"
 
 #include "platform/runtime/engine.h"
+#include "shell/hooks.h"
+#include "shell/rooms/free_res_carrier.h"
+#include "shell/rooms/room_change.h"
+#include "shell/rooms/swap_room.h"
+#include "shell/startup/app_controller.h"
+#include "shell/startup/start_control.h"
+#include "shell/touch/btn_home.h"
+#include "shell/touch/mt_pool.h"
+#include "shell/view/bg.h"
+#include "shell/view/setup_view.h"
 
 namespace lt {
 
 void register_shell(Engine& engine) {
-    engine.rooms().add({.name = "rm_start", .clear_color = c_white});
+    TypeRegistry& types = engine.types();
+    types.add<start_control>();
+    types.add<app_controller>();
+    types.add<free_res_carrier>();
+    types.add<swap_room>();
+    types.add<mtPool>();
+    types.add<bg>();
+    types.add<btnHome>();
+
+    RoomRegistry& rooms = engine.rooms();
+    rooms.add({.name = "rm_start",
+               .clear_color = c_white,
+               .layout = {{"start_control", 512, 287.5, 0}},
+               .setup = setup_view_start});
+    rooms.add({.name = rm_free_res, .setup = [] {
+                   setup_view();
+                   call_hook(hooks().metrics_first_enter_menu, "metrics_first_enter_menu");
+               }});
+    // The template room: its set-up only fits the view; nothing enters it.
+    rooms.add({.name = "rm_zagotovka", .setup = setup_view});
 }
 
 }  // namespace lt

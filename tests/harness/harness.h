@@ -28,6 +28,8 @@ struct HarnessOptions {
     std::string first_room;
     // An existing save folder to use (a restart); a fresh one is made when empty.
     std::filesystem::path save_dir;
+    // The asset folder; the generated one unless given.
+    std::filesystem::path assets_dir;
     bool start = true;
 };
 

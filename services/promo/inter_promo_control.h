@@ -1,0 +1,14 @@
+#pragma once
+// The in-house full-screen promo that stands in when no interstitial is loaded.
+
+#include "platform/engine/entity.h"
+
+namespace lt {
+
+class InterPromo_control : public Entity {
+    LT_ENTITY(InterPromo_control, Entity)
+    void on_create() override { persistent = true; }
+    void on_draw() override {}
+};
+
+}  // namespace lt

@@ -1,0 +1,128 @@
+#include "shell/rooms/sprite_cache.h"
+
+#include <filesystem>
+
+#include "platform/skeleton/skeleton.h"
+#include "shell/globals.h"
+#include "shell/logging.h"
+#include "shell/rooms/gear_sprite.h"
+
+namespace lt {
+
+SpriteId SpriteCache::gear() {
+    SpriteStore& store = engine_.gfx().sprites();
+    if (store.exists(gear_)) return gear_;
+    const std::filesystem::path file = engine_.asset("UI/spr_gear.png");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) gear_ = store.load_png(file.string());
+    if (!store.exists(gear_))
+        gear_ = store.add_pixels("spr_gear", gear_size, gear_size, draw_gear_pixels(gear_size));
+    const Sprite* s = store.get(gear_);
+    store.set_origin(gear_, s->width / 2.0, s->height / 2.0);
+    return gear_;
+}
+
+SpriteId SpriteCache::find(std::string_view name) const {
+    auto it = named_sprite_cache_.find(name);
+    if (it == named_sprite_cache_.end()) return no_sprite;
+    return engine_.gfx().sprites().exists(it->second) ? it->second : no_sprite;
+}
+
+SpriteId SpriteCache::load(std::string_view path, const std::string& name) {
+    if (SpriteId live = find(name)) return live;
+    SpriteStore& store = engine_.gfx().sprites();
+    SpriteId s;
+    std::string why;
+    if (path.find(".json") != std::string_view::npos) {
+        s = load_animation(path);
+        if (!s) why = "not a readable skeleton";
+    } else {
+        const std::filesystem::path file = engine_.asset(path);
+        LoadError error;
+        if (file.empty())
+            why = "the path leaves the asset folder";
+        else
+            s = store.load_png(file.string(), 1, &error);
+        if (!s && why.empty()) why = error.message;
+    }
+    if (!s) {
+        logging(log_warning, "sprite load error: " + std::string(path) + " (" + why + ")");
+        named_sprite_cache_[name] = gear();
+        return gear_;
+    }
+    if (const Sprite* sp = store.get(s); !sp->is_skeleton())
+        store.set_origin(s, sp->width / 2.0, sp->height / 2.0);
+    named_sprite_cache_[name] = s;
+    g().load_res.push_back(s);
+    return s;
+}
+
+SpriteId spr_gear() {
+    return engine().service<SpriteCache>().gear();
+}
+
+SpriteId loadSprite(std::string_view path, const std::string& name) {
+    return engine().service<SpriteCache>().load(path, name);
+}
+
+SpriteId load_sprite(const std::string& name, std::string_view path) {
+    return engine().service<SpriteCache>().load(path, name);
+}
+
+SpriteId load_animation(std::string_view json_path) {
+    const std::filesystem::path file = engine().asset(json_path);
+    if (file.empty()) return no_sprite;
+    SpriteStore& store = engine().gfx().sprites();
+    std::string error;
+    auto data = load_skeleton(file.string(), store, &error);
+    if (!data) {
+        logging(log_debug, "load_animation: " + error);
+        return no_sprite;
+    }
+    const SkeletonBounds b = skeleton_setup_bounds(*data);
+    Sprite s;
+    s.name = std::string(json_path);
+    s.width = static_cast<int>(b.right - b.left);
+    s.height = static_cast<int>(b.bottom - b.top);
+    s.xorigin = -b.left;
+    s.yorigin = -b.top;
+    s.bbox = {0, 0, static_cast<double>(s.width), static_cast<double>(s.height)};
+    s.skeleton = std::move(data);
+    return store.add_frames(std::move(s));
+}
+
+bool sprite_safe_delete(SpriteId s) {
+    SpriteStore& store = engine().gfx().sprites();
+    if (!store.exists(s) || engine().service<SpriteCache>().is_gear(s)) return false;
+    store.remove(s);
+    return true;
+}
+
+SpriteId screen_to_sprite(bool register_for_freeing) {
+    Gfx& gfx = engine().gfx();
+    const TargetId app = gfx.app_surface();
+    if (!gfx.game_picture_exists() || !gfx.target_exists(app)) return no_sprite;
+    const int w = gfx.target_width(app), h = gfx.target_height(app);
+    std::vector<std::uint8_t> pixels = gfx.read_target(app);
+    if (pixels.size() != static_cast<std::size_t>(w) * h * 4) return no_sprite;
+    // The screen shows the picture's colours whatever its opacity: the copy is opaque.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    const SpriteId s = gfx.sprites().add_pixels("screen", w, h, pixels);
+    gfx.sprites().set_origin(s, w / 2.0, h / 2.0);
+    if (register_for_freeing) g().load_res.push_back(s);
+    return s;
+}
+
+void clear_rendered_sprites() {
+    for (auto& [key, sprite] : g().rendered_sprites_map) sprite_safe_delete(sprite);
+    g().rendered_sprites_map.clear();
+}
+
+void FreeRes() {
+    std::vector<SpriteId> queue;
+    queue.swap(g().load_res);
+    for (SpriteId s : queue) sprite_safe_delete(s);
+    clear_rendered_sprites();
+}
+
+}  // namespace lt

@@ -1,0 +1,57 @@
+#pragma once
+// Run-time pictures and skeletons loaded by path into `named_sprite_cache`, one slot per name.
+// A live picture under the name is returned without loading; a failed load gives the placeholder
+// `spr_gear`, which that name keeps for the rest of the run (the file is not tried again) and
+// which is never deleted. Every other loaded picture is queued in `load_res` and freed at the next
+// room change (FreeRes).
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/sprite.h"
+#include "platform/runtime/engine.h"
+
+namespace lt {
+
+class SpriteCache : public EngineService {
+public:
+    explicit SpriteCache(Engine& engine) : engine_(engine) {}
+
+    // The placeholder: "UI/spr_gear.png" when the art has it, else a gear drawn in code.
+    SpriteId gear();
+    bool is_gear(SpriteId s) const { return s.valid() && s == gear_; }
+
+    // The picture in the slot of `name` while it still exists, else no_sprite.
+    SpriteId find(std::string_view name) const;
+    SpriteId load(std::string_view path, const std::string& name);
+
+private:
+    Engine& engine_;
+    SpriteId gear_;
+    std::map<std::string, SpriteId, std::less<>> named_sprite_cache_;
+};
+
+inline constexpr int gear_size = 96;
+
+SpriteId spr_gear();
+// The loader, with its arguments in either order. Paths are relative to the asset folder;
+// one containing ".json" is a skeleton.
+SpriteId loadSprite(std::string_view path, const std::string& name);
+SpriteId load_sprite(const std::string& name, std::string_view path);
+// A new skeleton picture from a Spine JSON file; no_sprite when it cannot be read.
+SpriteId load_animation(std::string_view json_path);
+
+// Deletes a sprite unless it is gone or is spr_gear. True when it deleted it.
+bool sprite_safe_delete(SpriteId s);
+
+// A picture of the current game screen (origin at its centre), or no_sprite when no game picture
+// exists (--video=none). Registered pictures are freed at the next room change.
+SpriteId screen_to_sprite(bool register_for_freeing = true);
+
+// Deletes the rendered UI texts.
+void clear_rendered_sprites();
+// Frees the run-time art: every picture in `load_res` (never spr_gear) and the rendered texts.
+void FreeRes();
+
+}  // namespace lt

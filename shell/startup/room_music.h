@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace lt {
+
+inline constexpr const char* menu_snd = "menu_snd";
+inline constexpr const char* actions_snd = "actions_snd";
+inline constexpr const char* platformer_music = "na_platformer_idle";
+
+// The music at a room start, while the music switch is on: the menu restarts its track at every
+// entry, the platformer starts its own stream, every other room keeps (or starts) the action
+// track; rm_start and rm_free_res change nothing. Then a paused track resumes and fades to
+// `music`. The sound itself goes through hooks().sound.
+void room_music(std::string_view room);
+
+}  // namespace lt
