@@ -8,7 +8,7 @@ namespace lt {
 
 void free_res_carrier::on_create() {
     persistent = true;
-    set_sprite(screen_to_sprite(false));
+    frozen = freeze_screen();
     x = world().room_width() / 2;
     y = world().room_height() / 2;
     rmm.clear();
@@ -34,14 +34,14 @@ void free_res_carrier::on_alarm(int n) {
 
 void free_res_carrier::on_draw() {
     // The frozen old screen covers the view, as it was on screen.
-    const SpriteId s = sprite();
-    if (!s) return;
-    const Rect view = engine().gfx().view();
-    engine().gfx().draw_sprite_stretched(s, 0, view.x, view.y, view.w, view.h);
+    Gfx& gfx = engine().gfx();
+    if (!gfx.target_exists(frozen)) return;
+    const Rect view = gfx.view();
+    gfx.draw_target_stretched(frozen, view.x, view.y, view.w, view.h);
 }
 
 void free_res_carrier::on_destroy() {
-    sprite_safe_delete(sprite());
+    engine().gfx().free_target(frozen);
 }
 
 }  // namespace lt

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/entity.h"
+#include "platform/gfx/gfx.h"
 
 namespace lt {
 
@@ -13,6 +14,7 @@ class free_res_carrier : public Entity {
 
     std::string rmm;          // the target room
     int transition_type = 0;  // the design's `type` (Entity::type() is the entity type)
+    TargetId frozen;          // the frozen picture of the old screen
 
     void on_create() override;
     void on_room_start() override;

@@ -113,6 +113,23 @@ SpriteId screen_to_sprite(bool register_for_freeing) {
     return s;
 }
 
+TargetId freeze_screen() {
+    Gfx& gfx = engine().gfx();
+    const TargetId app = gfx.app_surface();
+    if (!gfx.game_picture_exists() || !gfx.target_exists(app)) return no_target;
+    const int w = gfx.target_width(app), h = gfx.target_height(app);
+    const TargetId copy = gfx.create_target(w, h);
+    if (!copy) return no_target;
+    const Blend old_blend = gfx.blend();
+    gfx.set_target(copy);
+    gfx.clear(c_white, 1);
+    gfx.set_blend(Blend::Off);
+    gfx.draw_target_stretched(app, 0, 0, w, h);
+    gfx.set_blend(old_blend);
+    gfx.reset_target();
+    return copy;
+}
+
 void clear_rendered_sprites() {
     for (auto& [key, sprite] : g().rendered_sprites_map) sprite_safe_delete(sprite);
     g().rendered_sprites_map.clear();

@@ -49,6 +49,11 @@ bool sprite_safe_delete(SpriteId s);
 // exists (--video=none). Registered pictures are freed at the next room change.
 SpriteId screen_to_sprite(bool register_for_freeing = true);
 
+// A copy of the current game picture as a render target, made on the GPU without reading it back
+// (the frozen screens of a room change), or no_target when no game picture exists. The caller
+// frees it.
+TargetId freeze_screen();
+
 // Deletes the rendered UI texts.
 void clear_rendered_sprites();
 // Frees the run-time art: every picture in `load_res` (never spr_gear) and the rendered texts.

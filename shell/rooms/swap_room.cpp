@@ -45,7 +45,7 @@ void swap_room::on_user_event(int n) {
             return;
         }
         if (transition_type == transition_slide) anim_sped = 0.04;
-        set_sprite(screen_to_sprite(false));
+        frozen = freeze_screen();
         pos = 0;
         engine().gfx().set_app_surface_drawing(false);
     } else if (n == 1) {
@@ -62,11 +62,11 @@ void swap_room::on_post_draw() {
         const double w = gfx.window_width();
         gfx.clear(c_black, 1);
         gfx.set_blend(Blend::Off);
-        if (sprite()) gfx.draw_sprite_stretched(sprite(), 0, r.x - e * w, r.y, r.w, r.h);
+        gfx.draw_target_stretched(frozen, r.x - e * w, r.y, r.w, r.h);
         gfx.draw_target_stretched(gfx.app_surface(), r.x + w - e * w, r.y, r.w, r.h);
     } else {
         gfx.set_blend(Blend::Off);
-        if (sprite()) gfx.draw_sprite_stretched(sprite(), 0, r.x, r.y, r.w, r.h);
+        gfx.draw_target_stretched(frozen, r.x, r.y, r.w, r.h);
         gfx.set_blend(Blend::Normal);
         gfx.draw_target_stretched(gfx.app_surface(), r.x, r.y, r.w, r.h, c_white, pos);
     }
@@ -79,8 +79,9 @@ void swap_room::on_post_draw() {
 void swap_room::on_destroy() {
     if (ended_) return;
     ended_ = true;
-    sprite_safe_delete(sprite());
-    engine().gfx().set_app_surface_drawing(true);
+    engine().gfx().free_target(frozen);
+    // A transition that overlaps this one keeps the platform's drawing off until it ends too.
+    if (world().count<swap_room>() == 0) engine().gfx().set_app_surface_drawing(true);
 }
 
 }  // namespace lt

@@ -15,6 +15,7 @@ class swap_room : public Entity {
     double pos = 0;           // progress 0..1
     double anim_sped = 0.1;   // progress a frame: 10 frames of cross-fade, 25 of slide
     Rect app_rect;            // where the game picture is shown in the window
+    TargetId frozen;          // the frozen picture of the old screen
 
     void on_create() override;
     void on_user_event(int n) override;

@@ -152,7 +152,7 @@ void start_control::on_draw() {
         const double fit =
             s ? std::min(1.0, 420.0 / std::max(1, std::max(s->width, s->height))) : 1;
         const double scale =
-            (engine().service<SpriteCache>().is_gear(logo) ? 2.0 : fit) * (0.7 + 0.3 * grow);
+            (engine().service<SpriteCache>().is_gear(logo) ? 1.5 : fit) * (0.7 + 0.3 * grow);
         gfx.draw_sprite(logo, 0, x, y,
                         {scale, scale, 0, c_white, std::min(1.0, image_index / 20.0)});
     }
