@@ -1,0 +1,304 @@
+// Room changes: the old room's entities end inside the call, the pass through rm_free_res frees
+// the run-time art, the cross-fade lasts ten frames and blends both rooms; the run-time sprite
+// cache; the letter round's sequence of rooms.
+
+#include <gtest/gtest.h>
+
+#include "curriculum/letter_round.h"
+#include "platform/gfx/png.h"
+#include "shell/rooms/free_res_carrier.h"
+#include "shell/rooms/room_change.h"
+#include "shell/rooms/sprite_cache.h"
+#include "shell/rooms/swap_room.h"
+#include "tests/shell/shell_fixtures.h"
+
+namespace lt::test {
+namespace {
+
+std::vector<std::string> journal;
+
+// A room entity that changes rooms from its user event, as a button does.
+class leaver : public Entity {
+    LT_ENTITY(leaver, Entity)
+    void on_user_event(int n) override {
+        room_goto_ext(n == 0 ? "rm_game_tracing" : "rm_menu_map");
+        journal.push_back(std::string("after the call: ") + (alive() ? "alive" : "destroyed"));
+    }
+    void on_room_end() override { journal.push_back("room end, room_next_ " + g().room_next_); }
+    void on_destroy() override { journal.push_back("destroy"); }
+};
+
+// A persistent entity that notes every room it starts.
+class watcher : public Entity {
+    LT_ENTITY(watcher, Entity)
+    void on_create() override { persistent = true; }
+    void on_room_start() override { journal.push_back("watcher in " + world().room()); }
+};
+
+void register_with_test_types(Engine& e) {
+    register_game(e);
+    e.types().add<leaver>();
+    e.types().add<watcher>();
+}
+
+// An asset folder with one small picture, "UI/dot.png".
+std::filesystem::path dot_assets() {
+    const auto dir = make_temp_dir("lt-assets");
+    std::filesystem::create_directories(dir / "UI");
+    const std::vector<std::uint8_t> rgba(8 * 6 * 4, 200);
+    write_png(dir / "UI" / "dot.png", 8, 6, rgba.data());
+    return dir;
+}
+
+HarnessOptions in_menu(VideoMode video = VideoMode::None) {
+    HarnessOptions o;
+    o.video = video;
+    o.register_types = register_with_test_types;
+    o.assets_dir = dot_assets();
+    return o;
+}
+
+TEST(RoomChange, EndsTheOldRoomInsideTheCallAndPassesThroughFreeRes) {
+    Harness h(in_menu());
+    h.run_until_room("rm_menu");
+    journal.clear();
+    auto* w = h.world().create<watcher>(0, 0);
+    auto* l = h.world().create<leaver>(0, 0);
+    const EntityId wid = w->id();
+    const SpriteId art = loadSprite("UI/dot.png", "spr_dot");
+    const SpriteId gear = loadSprite("UI/missing.png", "spr_missing");
+    ASSERT_TRUE(art);
+    ASSERT_NE(art, gear);
+
+    h.world().perform_user(l->id(), 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"room end, room_next_ rm_game_tracing", "destroy",
+                                                 "after the call: destroyed"}));
+    EXPECT_EQ(h.room(), "rm_menu") << "the platform changes rooms at the end of the frame";
+    h.run_frames(1);
+    EXPECT_EQ(h.room(), "rm_free_res");
+    EXPECT_FALSE(h.engine().gfx().sprites().exists(art)) << "freed in rm_free_res";
+    EXPECT_TRUE(h.engine().gfx().sprites().exists(gear)) << "spr_gear is never freed";
+    h.run_until_room("rm_game_tracing", 3);
+    EXPECT_EQ(journal.back(), "watcher in rm_game_tracing");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "watcher in rm_free_res"), journal.end())
+        << "persistent entities see rm_free_res as a room";
+    EXPECT_NE(h.world().get(wid), nullptr);
+    EXPECT_EQ(h.count("free_res_carrier"), 0);
+}
+
+TEST(RoomChange, TheCrossFadeLastsTenFramesAndGivesTheGamePictureBack) {
+    Harness h(in_menu());
+    run_until_settled(h, "rm_menu");
+    room_goto_ext("rm_game_bath");
+    h.run_until([&] { return h.count("swap_room") > 0; }, 5, "the fade");
+    std::vector<double> drawn;  // progress after each faded frame
+    while (auto* s = h.find<swap_room>()) {
+        drawn.push_back(std::round(s->pos * 10) / 10);
+        EXPECT_FALSE(h.engine().gfx().app_surface_drawing());
+        h.run_frames(1);
+        ASSERT_LT(drawn.size(), 20u);
+    }
+    EXPECT_EQ(drawn, (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9}))
+        << "drawn at 0, 0.1, ..., 0.9: ten frames, ended in the tenth";
+    EXPECT_TRUE(h.engine().gfx().app_surface_drawing());
+    EXPECT_EQ(h.room(), "rm_game_bath");
+}
+
+TEST(RoomChange, WithoutThePassOrTheFadeTheChangeIsImmediate) {
+    Harness h(in_menu());
+    run_until_settled(h, "rm_menu");
+    h.world().goto_room(rm_free_res);
+    h.run_frames(1);
+    const SpriteId art = loadSprite("UI/dot.png", "spr_dot");
+    room_goto_ext("rm_menu", transition_none);
+    EXPECT_FALSE(h.engine().gfx().sprites().exists(art)) << "freed by the call in rm_free_res";
+    EXPECT_EQ(h.count("free_res_carrier"), 0);
+    EXPECT_EQ(h.count("swap_room"), 0) << "type -1 ends at once";
+    h.run_frames(1);
+    EXPECT_EQ(h.room(), "rm_menu");
+
+    room_goto_ext("rm_menu_map", transition_fade, false);
+    h.run_frames(1);
+    EXPECT_EQ(h.room(), "rm_menu_map") << "no pass through rm_free_res";
+    EXPECT_EQ(h.count("swap_room"), 1);
+
+    room_goto_ext("rm_no_such_room");
+    EXPECT_TRUE(h.logged("room_goto_ext: there is no room rm_no_such_room"));
+    h.run_frames(3);
+    EXPECT_EQ(h.room(), "rm_menu_map") << "an unknown room changes nothing";
+}
+
+TEST(RoomChange, AScreenshotMidFadeShowsBothRoomsBlended) {
+    Harness h(in_menu(VideoMode::Offscreen));
+    run_until_settled(h, "rm_menu");
+    room_goto_ext("rm_game_tracing");
+    run_until_settled(h, "rm_game_tracing");
+    const auto dir = make_temp_dir("lt-fade");
+    using Rgb = std::array<int, 3>;
+    Image img;
+    auto shot = [&](const std::string& name) {
+        EXPECT_TRUE(h.screenshot(dir / name));
+        EXPECT_TRUE(read_png(dir / name, img, nullptr));
+    };
+    auto at = [&](double fx, double fy) {
+        const auto px = static_cast<std::size_t>(fx * img.width);
+        const auto py = static_cast<std::size_t>(fy * img.height);
+        const std::size_t i = (py * img.width + px) * 4;
+        return Rgb{img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
+    };
+    // The home button stands in the top-left corner of the tracing room, nothing in the bottom-left.
+    const double home_x = (68 + 25) / 1024.0, home_y = 67 / 575.0;  // on the gear's body
+    shot("tracing.png");
+    const Rgb old_home = at(home_x, home_y), old_floor = at(home_x, 1 - home_y);
+    ASSERT_NE(old_home, old_floor);
+
+    room_goto_ext("rm_menu");
+    shot("frozen.png");  // the old room's entities are gone: the carrier shows the frozen screen
+    EXPECT_EQ(at(home_x, home_y), old_home) << "the frozen picture stands the right way up";
+    EXPECT_EQ(at(home_x, 1 - home_y), old_floor);
+    h.run_until([&] { return h.count("swap_room") > 0; }, 5, "the fade");
+    h.run_frames(4);
+    ASSERT_NEAR(h.find<swap_room>()->pos, 0.5, 1e-9);
+    shot("mid-fade.png");  // drawn at opacity 0.5
+    const Rgb mid_home = at(home_x, home_y), mid_floor = at(home_x, 1 - home_y);
+    h.run_frames(10);
+    shot("menu.png");
+    const Rgb menu = at(0.5, 0.5);
+    ASSERT_NE(menu, old_floor);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(mid_floor[c], (menu[c] + old_floor[c]) / 2.0, 3) << c;
+        EXPECT_NEAR(mid_home[c], (menu[c] + old_home[c]) / 2.0, 3) << c;
+    }
+}
+
+TEST(SpriteCache, LoadsEachNameOncePerRoomAndAgainAfterAChange) {
+    Harness h(in_menu());
+    h.run_until_room("rm_menu");
+    SpriteStore& store = h.engine().gfx().sprites();
+    const std::size_t before = store.count();
+    const SpriteId a = loadSprite("UI/dot.png", "spr_dot");
+    EXPECT_EQ(load_sprite("spr_dot", "UI/dot.png"), a) << "a live picture is not loaded again";
+    EXPECT_EQ(store.count(), before + 1);
+    EXPECT_EQ(store.get(a)->xorigin, 4);
+    EXPECT_EQ(store.get(a)->yorigin, 3);
+    const SpriteId b = loadSprite("UI/dot.png", "spr_other_name");
+    EXPECT_NE(a, b) << "one slot per name";
+
+    room_goto_ext("rm_menu_map");
+    h.run_until_room("rm_menu_map");
+    EXPECT_FALSE(store.exists(a));
+    EXPECT_FALSE(store.exists(b));
+    const SpriteId again = loadSprite("UI/dot.png", "spr_dot");
+    EXPECT_TRUE(store.exists(again));
+    EXPECT_NE(again, a);
+}
+
+TEST(SpriteCache, AMissingOrBrokenFileGivesTheGearForTheRestOfTheRunLoggedOnce) {
+    auto o = in_menu();
+    std::ofstream(o.assets_dir / "UI" / "broken.png") << "not a png";
+    Harness h(o);
+    h.run_until_room("rm_menu");
+    const SpriteId gear = spr_gear();
+    const Sprite* g = h.engine().gfx().sprites().get(gear);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->width, gear_size) << "drawn in code when the art has no UI/spr_gear.png";
+    EXPECT_EQ(g->xorigin, gear_size / 2);
+    for (const char* path : {"UI/missing.png", "UI/broken.png", "UI/anim.json", "../secret.png"}) {
+        SCOPED_TRACE(path);
+        const std::string name = std::string("spr_") + path;
+        EXPECT_EQ(loadSprite(path, name), gear);
+        room_goto_ext("rm_menu_map");
+        h.run_until_room("rm_menu_map");
+        EXPECT_EQ(load_sprite(name, path), gear) << "the name keeps the gear";
+        room_goto_ext("rm_menu");
+        h.run_until_room("rm_menu");
+        int lines = 0;
+        for (const auto& l : h.log_lines())
+            lines += l.find("sprite load error: " + std::string(path)) != std::string::npos;
+        EXPECT_EQ(lines, 1);
+    }
+    EXPECT_TRUE(h.engine().gfx().sprites().exists(gear));
+    EXPECT_FALSE(sprite_safe_delete(gear));
+    EXPECT_TRUE(h.engine().gfx().sprites().exists(gear));
+}
+
+TEST(SpriteCache, TheArtsOwnGearPictureWinsWhenItExists) {
+    auto o = in_menu();
+    const std::vector<std::uint8_t> rgba(10 * 12 * 4, 255);
+    write_png(o.assets_dir / "UI" / "spr_gear.png", 10, 12, rgba.data());
+    Harness h(o);
+    const Sprite* g = h.engine().gfx().sprites().get(spr_gear());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->width, 10);
+    EXPECT_EQ(g->height, 12);
+}
+
+TEST(SpriteCache, ScreenPicturesExistOnlyWhereAGamePictureDoesAndRegisteredOnesAreFreed) {
+    {
+        Harness h(in_menu());
+        EXPECT_FALSE(screen_to_sprite());
+    }
+    Harness h(in_menu(VideoMode::Offscreen));
+    h.run_until_room("rm_menu");
+    h.run_frames(2);
+    const SpriteId kept = screen_to_sprite(false), registered = screen_to_sprite(true);
+    SpriteStore& store = h.engine().gfx().sprites();
+    ASSERT_TRUE(store.exists(kept));
+    EXPECT_EQ(store.get(kept)->width, h.engine().gfx().port_width());
+    room_goto_ext("rm_menu_map");
+    h.run_until_room("rm_menu_map");
+    EXPECT_TRUE(store.exists(kept));
+    EXPECT_FALSE(store.exists(registered));
+}
+
+TEST(Rooms, EveryRoomOfTheGameExists) {
+    Harness h;
+    for (const char* room :
+         {"rm_start", "rm_free_res", "rm_inter", "rm_menu", "rm_menu_map", "rm_langSel",
+          "rm_age_input", "rm_zagotovka", "rm_game_tracing", "rm_game_find_woods", "rm_game_bridge",
+          "rm_game_platformer", "rm_game_race", "rm_game_assemble", "rm_game_popit", "rm_game_bath",
+          "rm_game_coloring_gallery", "rm_game_coloring", "rm_path_redactor"})
+        EXPECT_NE(h.engine().rooms().find(room), nullptr) << room;
+}
+
+TEST(Rooms, GameRoomsHaveTheHomeButtonWhereTheTableSaysSo) {
+    Harness h;
+    h.run_until_room("rm_menu");
+    EXPECT_EQ(h.count("btnHome"), 0);
+    for (const auto& [room, home] :
+         std::vector<std::pair<std::string, int>>{{"rm_menu_map", 1},
+                                                  {"rm_game_tracing", 1},
+                                                  {"rm_game_bridge", 1},
+                                                  {"rm_game_coloring", 0},
+                                                  {"rm_inter", 0},
+                                                  {"rm_game_race", 1}}) {
+        room_goto_ext(room);
+        h.run_until_room(room);
+        EXPECT_EQ(h.count("btnHome"), home) << room;
+        if (auto* b = h.world().first<Entity>(); b && home) {
+            auto homes = h.world().all("btnHome");
+            EXPECT_EQ(homes.front()->x, 68);
+            EXPECT_EQ(homes.front()->y, 67);
+            EXPECT_EQ(homes.front()->depth, -100);
+        }
+    }
+}
+
+TEST(LetterRound, NextGameWalksTheFourRoomsOfTheRound) {
+    Harness h;
+    h.run_until_room("rm_menu");
+    next_game();
+    h.run_frames(5);
+    EXPECT_EQ(h.room(), "rm_menu") << "nothing happens outside the round";
+    room_goto_ext("rm_game_tracing");
+    h.run_until_room("rm_game_tracing");
+    for (const char* room :
+         {"rm_game_find_woods", "rm_game_bridge", "rm_game_platformer", "rm_game_tracing"}) {
+        next_game();
+        EXPECT_TRUE(h.run_until_room(room, 5));
+        EXPECT_EQ(g().room_next_, room);
+    }
+}
+
+}  // namespace
+}  // namespace lt::test
