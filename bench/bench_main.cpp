@@ -11,6 +11,7 @@
 
 #include "app/game.h"
 #include "platform/runtime/engine.h"
+#include "shell/rooms/room_change.h"
 
 namespace {
 
@@ -54,16 +55,23 @@ int main(int argc, char** argv) {
         const auto t0 = std::chrono::steady_clock::now();
         lt::Engine engine(o);
         lt::register_game(engine);
+        const auto t_engine = std::chrono::steady_clock::now();
         engine.start(lt::first_room);
+        auto first_screen = [&] {
+            const std::string& room = engine.world().room();
+            return room == "rm_menu" || room == "rm_langSel";
+        };
         int frames = 0;
-        while (engine.world().room() == lt::first_room && frames < 2000) {
+        while (!first_screen() && frames < 2000) {
             engine.run_frame();
             ++frames;
         }
         const auto t1 = std::chrono::steady_clock::now();
-        figure("startup_to_first_room", std::chrono::duration<double, std::milli>(t1 - t0).count(),
-               "ms");
-        figure("startup_frames", frames, "frames");
+        figure("startup_to_first_screen",
+               std::chrono::duration<double, std::milli>(t1 - t0).count(), "ms");
+        figure("startup_to_first_screen_frames", frames, "frames");
+        figure("startup_engine_creation",
+               std::chrono::duration<double, std::milli>(t_engine - t0).count(), "ms");
         const std::size_t skip = engine.frame_stats().update_ms.size();
         for (int i = 0; i < 600; ++i) engine.run_frame();
         std::vector<double> update(engine.frame_stats().update_ms.begin() + static_cast<long>(skip),
@@ -75,6 +83,27 @@ int main(int argc, char** argv) {
         figure("frame_update_p99", p99(update), "ms");
         figure("frame_draw_mean", mean(draw), "ms");
         figure("frame_draw_p99", p99(draw), "ms");
+
+        // Room changes back and forth, each from the call to the end of its cross-fade.
+        double worst = 0;
+        int change_frames = 0;
+        const auto& stats = engine.frame_stats();
+        for (int i = 0; i < 6; ++i) {
+            lt::room_goto_ext(i % 2 == 0 ? "rm_game_tracing" : "rm_menu");
+            const std::size_t from = stats.update_ms.size();
+            int n = 0;
+            do {
+                engine.run_frame();
+                ++n;
+            } while ((engine.world().count("swap_room") > 0 ||
+                      engine.world().count("free_res_carrier") > 0) &&
+                     n < 100);
+            for (std::size_t k = from; k < stats.update_ms.size(); ++k)
+                worst = std::max(worst, stats.update_ms[k] + stats.draw_ms[k]);
+            change_frames = n;
+        }
+        figure("room_change_worst_frame", worst, "ms");
+        figure("room_change_frames", change_frames, "frames");
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
