@@ -7,20 +7,17 @@ namespace lt {
 
 void register_infinite_games(Engine& engine) {
     RoomRegistry& rooms = engine.rooms();
-    auto with_home = [] { game_room_init("", true); };
-    rooms.add(
-        {.name = "rm_game_race", .clear_color = make_color_rgb(170, 190, 215), .setup = with_home});
-    rooms.add({.name = "rm_game_assemble",
-               .clear_color = make_color_rgb(250, 190, 210),
-               .setup = with_home});
-    rooms.add({.name = "rm_game_popit",
-               .clear_color = make_color_rgb(255, 180, 120),
-               .setup = with_home});
-    rooms.add(
-        {.name = "rm_game_bath", .clear_color = make_color_rgb(150, 220, 245), .setup = with_home});
-    rooms.add({.name = "rm_game_coloring_gallery",
-               .clear_color = make_color_rgb(250, 240, 210),
-               .setup = with_home});
+    struct GameRoom {
+        const char* name;
+        int color;
+    };
+    for (const GameRoom& r : {GameRoom{"rm_game_race", make_color_rgb(170, 190, 215)},
+                              GameRoom{"rm_game_assemble", make_color_rgb(250, 190, 210)},
+                              GameRoom{"rm_game_popit", make_color_rgb(255, 180, 120)},
+                              GameRoom{"rm_game_bath", make_color_rgb(150, 220, 245)},
+                              GameRoom{"rm_game_coloring_gallery", make_color_rgb(250, 240, 210)}})
+        rooms.add(
+            {.name = r.name, .clear_color = r.color, .setup = [] { game_room_init("", true); }});
     // The colouring picture room has a back button of its own instead of the home button.
     rooms.add({.name = "rm_game_coloring",
                .clear_color = make_color_rgb(250, 250, 250),

@@ -7,9 +7,7 @@
 namespace lt::test {
 namespace fs = std::filesystem;
 
-fs::path assets_dir() {
-    return LT_ASSETS_DIR;
-}
+fs::path assets_dir() { return LT_ASSETS_DIR; }
 
 fs::path make_temp_dir(const std::string& prefix) {
     std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
@@ -50,10 +48,8 @@ void Harness::launch() {
     engine_->log().set_capture(true);
     engine_->log().set_echo(std::getenv("LT_TEST_LOG") != nullptr);
     engine_->clock().set_manual({2026, 1, 5, 9, 30, 0});
-    if (options_.register_types)
-        options_.register_types(*engine_);
-    else
-        register_game(*engine_);
+    if (options_.register_types) options_.register_types(*engine_);
+    else register_game(*engine_);
     if (options_.start)
         engine_->start(options_.first_room.empty() ? first_room : options_.first_room);
 }
@@ -67,8 +63,7 @@ void Harness::run_frames(int n) {
     for (int i = 0; i < n; ++i) engine_->run_frame();
 }
 
-bool Harness::run_until(const std::function<bool()>& done, int max_frames,
-                        const std::string& what) {
+bool Harness::run_until(const std::function<bool()>& done, int max_frames, const std::string& what) {
     for (int i = 0; i < max_frames; ++i) {
         if (done()) return true;
         engine_->run_frame();
@@ -93,9 +88,7 @@ void Harness::touch_move(int device, double x, double y) {
     engine_->input().touch_move(device, wx, wy);
 }
 
-void Harness::touch_up(int device) {
-    engine_->input().touch_up(device);
-}
+void Harness::touch_up(int device) { engine_->input().touch_up(device); }
 
 void Harness::tap(double x, double y, int device) {
     touch_down(device, x, y);
@@ -114,16 +107,10 @@ void Harness::key(int code) {
     engine_->input().key_up(code);
 }
 
-void Harness::key_down(int code) {
-    engine_->input().key_down(code);
-}
-void Harness::key_up(int code) {
-    engine_->input().key_up(code);
-}
+void Harness::key_down(int code) { engine_->input().key_down(code); }
+void Harness::key_up(int code) { engine_->input().key_up(code); }
 
-void Harness::post(Message message) {
-    engine_->world().post(std::move(message));
-}
+void Harness::post(Message message) { engine_->world().post(std::move(message)); }
 
 bool Harness::screenshot(const fs::path& file) {
     engine_->gfx().request_screenshot(file);

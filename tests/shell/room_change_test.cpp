@@ -41,25 +41,35 @@ void register_with_test_types(Engine& e) {
     e.types().add<watcher>();
 }
 
-// An asset folder with one small picture, "UI/dot.png".
-std::filesystem::path dot_assets() {
-    const auto dir = make_temp_dir("lt-assets");
-    std::filesystem::create_directories(dir / "UI");
-    const std::vector<std::uint8_t> rgba(8 * 6 * 4, 200);
-    write_png(dir / "UI" / "dot.png", 8, 6, rgba.data());
-    return dir;
-}
+// A folder of the test's own, removed with it (kept when LT_KEEP_TEST_SAVES is set).
+struct TempFolder {
+    std::filesystem::path dir;
+    explicit TempFolder(const std::string& prefix) : dir(make_temp_dir(prefix)) {}
+    ~TempFolder() {
+        if (!std::getenv("LT_KEEP_TEST_SAVES")) std::filesystem::remove_all(dir);
+    }
+};
 
-HarnessOptions in_menu(VideoMode video = VideoMode::None) {
+// An asset folder with one small picture, "UI/dot.png".
+struct DotAssets : TempFolder {
+    DotAssets() : TempFolder("lt-assets") {
+        std::filesystem::create_directories(dir / "UI");
+        const std::vector<std::uint8_t> rgba(8 * 6 * 4, 200);
+        write_png(dir / "UI" / "dot.png", 8, 6, rgba.data());
+    }
+};
+
+HarnessOptions in_menu(const DotAssets& assets, VideoMode video = VideoMode::None) {
     HarnessOptions o;
     o.video = video;
     o.register_types = register_with_test_types;
-    o.assets_dir = dot_assets();
+    o.assets_dir = assets.dir;
     return o;
 }
 
 TEST(RoomChange, EndsTheOldRoomInsideTheCallAndPassesThroughFreeRes) {
-    Harness h(in_menu());
+    DotAssets assets;
+    Harness h(in_menu(assets));
     h.run_until_room("rm_menu");
     journal.clear();
     auto* w = h.world().create<watcher>(0, 0);
@@ -87,7 +97,8 @@ TEST(RoomChange, EndsTheOldRoomInsideTheCallAndPassesThroughFreeRes) {
 }
 
 TEST(RoomChange, TheCrossFadeLastsTenFramesAndGivesTheGamePictureBack) {
-    Harness h(in_menu());
+    DotAssets assets;
+    Harness h(in_menu(assets));
     run_until_settled(h, "rm_menu");
     room_goto_ext("rm_game_bath");
     h.run_until([&] { return h.count("swap_room") > 0; }, 5, "the fade");
@@ -105,7 +116,8 @@ TEST(RoomChange, TheCrossFadeLastsTenFramesAndGivesTheGamePictureBack) {
 }
 
 TEST(RoomChange, WithoutThePassOrTheFadeTheChangeIsImmediate) {
-    Harness h(in_menu());
+    DotAssets assets;
+    Harness h(in_menu(assets));
     run_until_settled(h, "rm_menu");
     h.world().goto_room(rm_free_res);
     h.run_frames(1);
@@ -129,11 +141,13 @@ TEST(RoomChange, WithoutThePassOrTheFadeTheChangeIsImmediate) {
 }
 
 TEST(RoomChange, AScreenshotMidFadeShowsBothRoomsBlended) {
-    Harness h(in_menu(VideoMode::Offscreen));
+    DotAssets assets;
+    Harness h(in_menu(assets, VideoMode::Offscreen));
     run_until_settled(h, "rm_menu");
     room_goto_ext("rm_game_tracing");
     run_until_settled(h, "rm_game_tracing");
-    const auto dir = make_temp_dir("lt-fade");
+    const TempFolder shots("lt-fade");
+    const auto& dir = shots.dir;
     using Rgb = std::array<int, 3>;
     Image img;
     auto shot = [&](const std::string& name) {
@@ -146,7 +160,8 @@ TEST(RoomChange, AScreenshotMidFadeShowsBothRoomsBlended) {
         const std::size_t i = (py * img.width + px) * 4;
         return Rgb{img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
     };
-    // The home button stands in the top-left corner of the tracing room, nothing in the bottom-left.
+    // The home button stands in the top-left corner of the tracing room, nothing in the
+    // bottom-left.
     const double home_x = (68 + 25) / 1024.0, home_y = 67 / 575.0;  // on the gear's body
     shot("tracing.png");
     const Rgb old_home = at(home_x, home_y), old_floor = at(home_x, 1 - home_y);
@@ -172,7 +187,8 @@ TEST(RoomChange, AScreenshotMidFadeShowsBothRoomsBlended) {
 }
 
 TEST(SpriteCache, LoadsEachNameOncePerRoomAndAgainAfterAChange) {
-    Harness h(in_menu());
+    DotAssets assets;
+    Harness h(in_menu(assets));
     h.run_until_room("rm_menu");
     SpriteStore& store = h.engine().gfx().sprites();
     const std::size_t before = store.count();
@@ -194,7 +210,8 @@ TEST(SpriteCache, LoadsEachNameOncePerRoomAndAgainAfterAChange) {
 }
 
 TEST(SpriteCache, AMissingOrBrokenFileGivesTheGearForTheRestOfTheRunLoggedOnce) {
-    auto o = in_menu();
+    DotAssets assets;
+    auto o = in_menu(assets);
     std::ofstream(o.assets_dir / "UI" / "broken.png") << "not a png";
     Harness h(o);
     h.run_until_room("rm_menu");
@@ -223,7 +240,8 @@ TEST(SpriteCache, AMissingOrBrokenFileGivesTheGearForTheRestOfTheRunLoggedOnce) 
 }
 
 TEST(SpriteCache, TheArtsOwnGearPictureWinsWhenItExists) {
-    auto o = in_menu();
+    DotAssets assets;
+    auto o = in_menu(assets);
     const std::vector<std::uint8_t> rgba(10 * 12 * 4, 255);
     write_png(o.assets_dir / "UI" / "spr_gear.png", 10, 12, rgba.data());
     Harness h(o);
@@ -234,11 +252,12 @@ TEST(SpriteCache, TheArtsOwnGearPictureWinsWhenItExists) {
 }
 
 TEST(SpriteCache, ScreenPicturesExistOnlyWhereAGamePictureDoesAndRegisteredOnesAreFreed) {
+    DotAssets assets;
     {
-        Harness h(in_menu());
+        Harness h(in_menu(assets));
         EXPECT_FALSE(screen_to_sprite());
     }
-    Harness h(in_menu(VideoMode::Offscreen));
+    Harness h(in_menu(assets, VideoMode::Offscreen));
     h.run_until_room("rm_menu");
     h.run_frames(2);
     const SpriteId kept = screen_to_sprite(false), registered = screen_to_sprite(true);
