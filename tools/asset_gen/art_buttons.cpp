@@ -14,7 +14,13 @@ using namespace palette;
 void square_frame(Canvas& c, Rgb base) {
     cairo_t* cr = c.cr();
     const double m = 4;
-    soft_shadow(c, [&](cairo_t* s) { rounded_rect(s, m, m + 4, c.width() - 2 * m, c.height() - 2 * m - 4, 28); cairo_fill(s); }, 0, 2, 4, 0.3);
+    soft_shadow(
+        c,
+        [&](cairo_t* s) {
+            rounded_rect(s, m, m + 4, c.width() - 2 * m, c.height() - 2 * m - 4, 28);
+            cairo_fill(s);
+        },
+        0, 2, 4, 0.3);
     candy_rect(cr, m, m, c.width() - 2 * m, c.height() - 2 * m, 28, base, 9);
 }
 
@@ -25,7 +31,13 @@ void play_button(Canvas& c) {
     cairo_arc(cr, cx, cy, c.width() / 2.0 - 2, 0, 2 * M_PI);
     set_color(cr, white, 0.55);
     cairo_fill(cr);
-    soft_shadow(c, [&](cairo_t* s) { cairo_arc(s, cx, cy + 6, 96, 0, 2 * M_PI); cairo_fill(s); }, 0, 3, 8, 0.35);
+    soft_shadow(
+        c,
+        [&](cairo_t* s) {
+            cairo_arc(s, cx, cy + 6, 96, 0, 2 * M_PI);
+            cairo_fill(s);
+        },
+        0, 3, 8, 0.35);
     candy_circle(cr, cx, cy, 100, orange, 12);
     // The play triangle with rounded corners.
     auto triangle = [&](cairo_t* s) {
@@ -46,7 +58,13 @@ void play_button(Canvas& c) {
 void map_button(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    soft_shadow(c, [&](cairo_t* s) { rounded_rect(s, 6, 10, w - 12, h - 14, 34); cairo_fill(s); }, 0, 2, 5, 0.3);
+    soft_shadow(
+        c,
+        [&](cairo_t* s) {
+            rounded_rect(s, 6, 10, w - 12, h - 14, 34);
+            cairo_fill(s);
+        },
+        0, 2, 5, 0.3);
     candy_rect(cr, 6, 6, w - 12, h - 12, 34, purple, 10);
     // A folded map of three panels.
     const double mx = 30, my = 26, mw = w - 60, mh = h - 62;
@@ -95,7 +113,13 @@ void map_button(Canvas& c) {
 void book_button(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    soft_shadow(c, [&](cairo_t* s) { rounded_rect(s, 6, 10, w - 12, h - 14, 30); cairo_fill(s); }, 0, 2, 5, 0.3);
+    soft_shadow(
+        c,
+        [&](cairo_t* s) {
+            rounded_rect(s, 6, 10, w - 12, h - 14, 30);
+            cairo_fill(s);
+        },
+        0, 2, 5, 0.3);
     candy_rect(cr, 6, 6, w - 12, h - 12, 30, teal, 9);
     // An open book: two pages and a cover behind them.
     const double cx = w / 2, top = h * 0.27, bottom = h * 0.72;
@@ -129,15 +153,28 @@ void book_button(Canvas& c) {
 }  // namespace
 
 void add_buttons(AssetPlan& plan) {
-    add_picture(plan, "UI/buttons/btn_rect.png", 108, 108, [](Canvas& c) { square_frame(c, blue); });
+    add_picture(plan, "UI/buttons/btn_rect.png", 108, 108,
+                [](Canvas& c) { square_frame(c, blue); });
     add_picture(plan, "UI/buttons/btn_rect_orange.png", 108, 108,
                 [](Canvas& c) { square_frame(c, orange); });
     add_picture(plan, "UI/buttons/btn_text_1.png", 290, 104, [](Canvas& c) {
-        soft_shadow(c, [&](cairo_t* s) { rounded_rect(s, 4, 8, 282, 92, 40); cairo_fill(s); }, 0, 2, 4, 0.3);
+        soft_shadow(
+            c,
+            [&](cairo_t* s) {
+                rounded_rect(s, 4, 8, 282, 92, 40);
+                cairo_fill(s);
+            },
+            0, 2, 4, 0.3);
         candy_rect(c.cr(), 4, 4, 282, 96, 40, green, 9);
     });
     add_picture(plan, "UI/buttons/btn_captcha.png", 84, 84, [](Canvas& c) {
-        soft_shadow(c, [&](cairo_t* s) { rounded_rect(s, 4, 8, 76, 72, 22); cairo_fill(s); }, 0, 2, 4, 0.3);
+        soft_shadow(
+            c,
+            [&](cairo_t* s) {
+                rounded_rect(s, 4, 8, 76, 72, 22);
+                cairo_fill(s);
+            },
+            0, 2, 4, 0.3);
         candy_rect(c.cr(), 4, 4, 76, 76, 22, sky, 7);
     });
     add_picture(plan, "UI/buttons/btn_play.png", 240, 240, play_button);

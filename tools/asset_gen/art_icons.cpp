@@ -145,7 +145,13 @@ void other_games(cairo_t* cr) {
 void badge(Canvas& c, Rgb base, const std::function<void(cairo_t*)>& glyph) {
     cairo_t* cr = c.cr();
     const double r = c.width() / 2.0 - 3;
-    soft_shadow(c, [&](cairo_t* s) { cairo_arc(s, r + 3, r + 5, r, 0, 2 * M_PI); cairo_fill(s); }, 0, 1, 3, 0.35);
+    soft_shadow(
+        c,
+        [&](cairo_t* s) {
+            cairo_arc(s, r + 3, r + 5, r, 0, 2 * M_PI);
+            cairo_fill(s);
+        },
+        0, 1, 3, 0.35);
     cairo_arc(cr, r + 3, r + 3, r, 0, 2 * M_PI);
     vertical_gradient(cr, 0, c.height(), lighten(base, 0.25), base);
     cairo_fill_preserve(cr);

@@ -20,8 +20,12 @@ constexpr Rgb rgb(std::uint32_t hex) {
     return {((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0};
 }
 Rgb mix(Rgb a, Rgb b, double t);
-inline Rgb lighten(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
-inline Rgb darken(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
+inline Rgb lighten(Rgb c, double t) {
+    return mix(c, {1, 1, 1}, t);
+}
+inline Rgb darken(Rgb c, double t) {
+    return mix(c, {0, 0, 0}, t);
+}
 
 // The game's bright palette.
 namespace palette {

@@ -6,8 +6,15 @@ AssetPlan build_plan() {
     AssetPlan plan;
     add_buttons(plan);
     add_icons(plan);
+    add_dialogs(plan);
+    add_menu_art(plan);
+    add_letter_map(plan);
+    add_shell_art(plan);
     add_splash(plan);
     add_logo(plan);
+    add_sound_effects(plan);
+    add_music(plan);
+    add_voice_lines(plan);
     return plan;
 }
 

@@ -5,17 +5,17 @@
 
 namespace lt::assets {
 
-void add_buttons(AssetPlan& plan);          // UI/buttons/
-void add_icons(AssetPlan& plan);            // UI/icons/, UI/icons/language/
-void add_dialogs(AssetPlan& plan);          // UI/dlg/, UI/progress_bar/
-void add_menu_art(AssetPlan& plan);         // the main menu's background and game row
-void add_letter_map(AssetPlan& plan);       // UI/map/letters/
-void add_shell_art(AssetPlan& plan);        // placeholder gear, hint hand, screen mask
-void add_splash(AssetPlan& plan);           // UI/win_end/transition_letters.json
-void add_logo(AssetPlan& plan);             // UI/start/logo.json
-void add_sound_effects(AssetPlan& plan);    // sfx/ effects
-void add_music(AssetPlan& plan);            // sfx/ music tracks
-void add_voice_lines(AssetPlan& plan);      // voice/<lang>/
+void add_buttons(AssetPlan& plan);        // UI/buttons/
+void add_icons(AssetPlan& plan);          // UI/icons/, UI/icons/language/
+void add_dialogs(AssetPlan& plan);        // UI/dlg/, UI/progress_bar/
+void add_menu_art(AssetPlan& plan);       // the main menu's background and game row
+void add_letter_map(AssetPlan& plan);     // UI/map/letters/
+void add_shell_art(AssetPlan& plan);      // placeholder gear, hint hand, screen mask
+void add_splash(AssetPlan& plan);         // UI/win_end/transition_letters.json
+void add_logo(AssetPlan& plan);           // UI/start/logo.json
+void add_sound_effects(AssetPlan& plan);  // sfx/ effects
+void add_music(AssetPlan& plan);          // sfx/ music tracks
+void add_voice_lines(AssetPlan& plan);    // voice/<lang>/
 
 // Every family: the whole plan.
 AssetPlan build_plan();

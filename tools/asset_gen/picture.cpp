@@ -12,7 +12,8 @@ void add_picture(AssetPlan& plan, const std::string& path, int width, int height
     entry.frames = frames;
     entry.origin = origin;
     const double cost = 1 + width * height * frames / 100000.0;
-    plan.add({path, {entry},
+    plan.add({path,
+              {entry},
               [path, width, height, frames, draw](const Output& out) {
                   Canvas canvas(width * frames, height);
                   draw(canvas);

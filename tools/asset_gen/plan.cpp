@@ -19,13 +19,20 @@ namespace fs = std::filesystem;
 
 const char* kind_name(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Picture: return "picture";
-        case AssetKind::Skeleton: return "skeleton";
-        case AssetKind::Atlas: return "atlas";
-        case AssetKind::AtlasPage: return "atlas_page";
-        case AssetKind::Sound: return "sound";
-        case AssetKind::Music: return "music";
-        case AssetKind::Voice: return "voice";
+        case AssetKind::Picture:
+            return "picture";
+        case AssetKind::Skeleton:
+            return "skeleton";
+        case AssetKind::Atlas:
+            return "atlas";
+        case AssetKind::AtlasPage:
+            return "atlas_page";
+        case AssetKind::Sound:
+            return "sound";
+        case AssetKind::Music:
+            return "music";
+        case AssetKind::Voice:
+            return "voice";
     }
     return "unknown";
 }

@@ -24,17 +24,17 @@ std::shared_ptr<SkeletonSpec> make_spec() {
     SkinSpec skin{"default", {}};
     AnimationSpec action{"action", {}, {}, {}};
 
-    spec->regions.push_back({"sign", static_cast<int>(sign_w / 2), static_cast<int>(sign_h / 2),
-                             [](Canvas& c) {
-                                 cairo_t* cr = c.cr();
-                                 const double w = c.width(), h = c.height();
-                                 rounded_rect(cr, 2, 2, w - 4, h - 4, 60);
-                                 vertical_gradient(cr, 0, h, lighten(sky, 0.45), sky);
-                                 cairo_fill_preserve(cr);
-                                 cairo_set_line_width(cr, 6);
-                                 set_color(cr, white);
-                                 cairo_stroke(cr);
-                             }});
+    spec->regions.push_back(
+        {"sign", static_cast<int>(sign_w / 2), static_cast<int>(sign_h / 2), [](Canvas& c) {
+             cairo_t* cr = c.cr();
+             const double w = c.width(), h = c.height();
+             rounded_rect(cr, 2, 2, w - 4, h - 4, 60);
+             vertical_gradient(cr, 0, h, lighten(sky, 0.45), sky);
+             cairo_fill_preserve(cr);
+             cairo_set_line_width(cr, 6);
+             set_color(cr, white);
+             cairo_stroke(cr);
+         }});
     spec->bones.push_back({"sign", "root"});
     spec->slots.push_back({"sign", "sign", {}, "sign"});
     skin.attachments["sign"] = {{"sign", "sign", 0, 0, 0, 1, 1, sign_w, sign_h}};
@@ -76,10 +76,10 @@ std::shared_ptr<SkeletonSpec> make_spec() {
             spec->slots.push_back({name, name, {}, name});
             skin.attachments[name] = {{name, name}};
             const double t = 14 + n * 5;
-            action.bones[name].scale = {{0, 0, 0},          {t, 0, 0},          {t + 6, 1.25, 1.25},
-                                        {t + 10, 0.9, 0.9}, {t + 14, 1.0, 1.0}};
-            action.bones[name].rotate = {{t, n % 2 ? 12.0 : -12.0}, {t + 10, n % 2 ? -4.0 : 4.0},
-                                         {t + 16, 0}};
+            action.bones[name].scale = {
+                {0, 0, 0}, {t, 0, 0}, {t + 6, 1.25, 1.25}, {t + 10, 0.9, 0.9}, {t + 14, 1.0, 1.0}};
+            action.bones[name].rotate = {
+                {t, n % 2 ? 12.0 : -12.0}, {t + 10, n % 2 ? -4.0 : 4.0}, {t + 16, 0}};
         }
     }
 
@@ -118,6 +118,8 @@ std::shared_ptr<const SkeletonSpec> logo_spec() {
     return spec;
 }
 
-void add_logo(AssetPlan& plan) { add_skeleton(plan, logo_spec()); }
+void add_logo(AssetPlan& plan) {
+    add_skeleton(plan, logo_spec());
+}
 
 }  // namespace lt::assets

@@ -67,9 +67,15 @@ std::shared_ptr<SkeletonSpec> make_spec() {
         const double s = k * enter_start_step;
         const double e = exit_start + k * 3;
         action.bones[band].translate = {
-            {0, 2700 * dir},          {s, 2700 * dir},          {s + 7, 520 * dir},
-            {s + 11, 90 * dir},       {s + 14, -24 * dir},      {s + enter_frames, 0},
-            {e, 0},                   {e + 5, -150 * dir},      {e + 11, -900 * dir},
+            {0, 2700 * dir},
+            {s, 2700 * dir},
+            {s + 7, 520 * dir},
+            {s + 11, 90 * dir},
+            {s + 14, -24 * dir},
+            {s + enter_frames, 0},
+            {e, 0},
+            {e + 5, -150 * dir},
+            {e + 11, -900 * dir},
             {e + exit_frames, -2700 * dir},
         };
 
@@ -82,12 +88,13 @@ std::shared_ptr<SkeletonSpec> make_spec() {
             letter_slots.push_back({name, name, {}, region});
             skin.attachments[name] = {{region, region}};
             const double tilt = ((j + k) % 2 == 0 ? 7 : -7);
-            action.bones[name].scale = {{0, 0.5, 0.5},          {s + 9, 0.5, 0.5},
+            action.bones[name].scale = {{0, 0.5, 0.5},
+                                        {s + 9, 0.5, 0.5},
                                         {s + 15 + j * 0.5, 1.18, 1.18},
                                         {s + 20 + j * 0.5, 0.94, 0.94},
                                         {s + 24 + j * 0.5, 1, 1}};
-            action.bones[name].rotate = {{0, tilt},       {s + 14, tilt}, {s + 22, -tilt * 0.6},
-                                         {s + 30, tilt * 0.35}, {e, 0}};
+            action.bones[name].rotate = {
+                {0, tilt}, {s + 14, tilt}, {s + 22, -tilt * 0.6}, {s + 30, tilt * 0.35}, {e, 0}};
         }
     }
     // Letters are drawn above every band.

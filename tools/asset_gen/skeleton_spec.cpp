@@ -15,10 +15,14 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-double seconds(double frame) { return std::round(frame / 60.0 * 10000.0) / 10000.0; }
+double seconds(double frame) {
+    return std::round(frame / 60.0 * 10000.0) / 10000.0;
+}
 
 std::string hex_color(const Rgba& c) {
-    auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    auto byte = [](double v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     char buf[9];
     std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     return buf;
@@ -27,7 +31,9 @@ std::string hex_color(const Rgba& c) {
 std::string base_path(const std::string& json_path) {
     return json_path.substr(0, json_path.size() - std::string(".json").size());
 }
-std::string file_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string file_name(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 const RegionSpec* find_region(const SkeletonSpec& spec, const std::string& name) {
     for (const auto& r : spec.regions)
@@ -96,8 +102,9 @@ Packing pack(const SkeletonSpec& spec) {
         order.push_back(&r);
         widest = std::max(widest, r.width);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const RegionSpec* a, const RegionSpec* b) { return a->height > b->height; });
+    std::stable_sort(order.begin(), order.end(), [](const RegionSpec* a, const RegionSpec* b) {
+        return a->height > b->height;
+    });
     Packing p;
     p.width = 256;
     while (p.width < widest + 2 * pad) p.width *= 2;
@@ -312,7 +319,8 @@ void add_skeleton(AssetPlan& plan, std::shared_ptr<const SkeletonSpec> spec) {
     page_entry.path = page;
     page_entry.kind = AssetKind::AtlasPage;
 
-    plan.add({spec->path, {skel, atlas_entry, page_entry},
+    plan.add({spec->path,
+              {skel, atlas_entry, page_entry},
               [spec, atlas, page](const Output& out) {
                   const Packing packing = pack(*spec);
                   Canvas sheet(packing.width, packing.height);
@@ -383,8 +391,8 @@ cairo_matrix_t local_matrix(double x, double y, double rotation, double sx, doub
     cairo_matrix_t m;
     const double r = rotation * M_PI / 180.0;
     // Spine: y up, rotation counter-clockwise.
-    cairo_matrix_init(&m, std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy,
-                      std::cos(r) * sy, x, y);
+    cairo_matrix_init(&m, std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy,
+                      x, y);
     return m;
 }
 
@@ -477,7 +485,10 @@ void render_pose(cairo_t* cr, const SkeletonSpec& spec, const std::string& anima
 
 std::vector<SkeletonPreview> skeleton_previews() {
     return {
-        {"UI/win_end/transition_letters.json", "action", {0, 8, 16, 24, 31, 40, 50, 58, 66, 76}, splash_spec()},
+        {"UI/win_end/transition_letters.json",
+         "action",
+         {0, 8, 16, 24, 31, 40, 50, 58, 66, 76},
+         splash_spec()},
         {"UI/start/logo.json", "action", {0, 10, 20, 30, 45, 60, 90, 130}, logo_spec()},
     };
 }
@@ -496,7 +507,8 @@ void draw_skeleton_pose(cairo_t* cr, const SkeletonPreview& preview, double fram
     cairo_rectangle(cr, -spec.width / 2, -spec.height / 2, spec.width, spec.height);
     cairo_set_source_rgba(cr, 1, 0, 0, 0.8);
     cairo_stroke(cr);
-    for (auto [sw, sh] : {std::pair{1024.0, 575.0}, std::pair{1440.0, 575.0}, std::pair{1024.0, 800.0}})
+    for (auto [sw, sh] :
+         {std::pair{1024.0, 575.0}, std::pair{1440.0, 575.0}, std::pair{1024.0, 800.0}})
         cairo_rectangle(cr, -sw / 2, -sh / 2, sw, sh);
     cairo_set_source_rgba(cr, 0, 0.3, 1, 0.8);
     cairo_stroke(cr);

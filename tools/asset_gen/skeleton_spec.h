@@ -57,7 +57,7 @@ struct SkinSpec {
 
 struct Key {
     double frame = 0;
-    double a = 0, b = 0;  // rotate: a; translate and scale: a = x, b = y
+    double a = 0, b = 0;   // rotate: a; translate and scale: a = x, b = y
     bool stepped = false;  // hold this key's value until the next key
 };
 struct ColorKey {
@@ -90,7 +90,7 @@ struct AnimationSpec {
 };
 
 struct SkeletonSpec {
-    std::string path;  // the ".json" path; the atlas and page are named after it
+    std::string path;              // the ".json" path; the atlas and page are named after it
     double width = 0, height = 0;  // the setup pose's box, centred on the skeleton's origin
     std::vector<RegionSpec> regions;
     std::vector<BoneSpec> bones;
@@ -120,8 +120,7 @@ struct PosedSlot {
 std::vector<PosedSlot> pose(const SkeletonSpec& spec, const std::string& animation, double frame);
 
 // Paints the posed skeleton through the current transform (skeleton units, y up).
-void render_pose(cairo_t* cr, const SkeletonSpec& spec, const std::string& animation,
-                 double frame);
+void render_pose(cairo_t* cr, const SkeletonSpec& spec, const std::string& animation, double frame);
 
 // Previews on the contact sheet.
 struct SkeletonPreview {
