@@ -145,14 +145,13 @@ void settings_panel(Canvas& c) {
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
     cairo_restore(cr);
-    // Soft wells where the three switches and the language button sit.
-    for (auto [x, y, bw, bh] :
-         {std::tuple{104.0, 193.0, 120.0, 120.0}, std::tuple{212.0, 226.0, 120.0, 120.0},
-          std::tuple{319.0, 193.0, 120.0, 120.0}, std::tuple{212.0, 364.0, 306.0, 116.0}}) {
-        rounded_rect(cr, x - bw / 2, y - bh / 2 + 4, bw, bh, 32);
-        set_color(cr, rgb(0xf1e3b8), 0.8);
-        cairo_fill(cr);
-    }
+    // Soft wells behind the row of switches and the language button.
+    rounded_rect(cr, 36, 150, w - 72, 150, 40);
+    set_color(cr, rgb(0xf1e3b8), 0.7);
+    cairo_fill(cr);
+    rounded_rect(cr, 52, 310, w - 104, 110, 40);
+    set_color(cr, rgb(0xf1e3b8), 0.7);
+    cairo_fill(cr);
 }
 
 // The right panel: letter blocks under a smiling sun, for parents and children alike.

@@ -200,39 +200,40 @@ void no_wifi(Canvas& c) {
     cairo_restore(cr);
 }
 
-// A language's name in its own script on a clear plate, sized for the "btn_text_1" frame.
+// A language's name in its own script over a small tag with its code. The language buttons draw
+// their check mark or download badge 80 units right of their centre, so the plate keeps its
+// right quarter clear and draws in the left part.
+constexpr int plate_w = 200, plate_h = 84, plate_content_w = 148;
+
 void language_plate(Canvas& c, const VoiceLanguage& lang) {
     cairo_t* cr = c.cr();
-    const double h = c.height();
-    // A round badge with the two-letter code on the left.
-    const double r = h / 2 - 4;
-    cairo_arc(cr, r + 4, h / 2, r, 0, 2 * M_PI);
+    const double cx = plate_content_w / 2.0;
+    StickerStyle name;
+    name.top = white;
+    name.bottom = rgb(0xeef6ff);
+    name.outline = ink;
+    name.outline_width = 3.5;
+    name.shadow = 0.2;
+    name.gloss = 0;
+    const double size =
+        std::min(fit_text_size(lang.name, plate_content_w - 8, 36, "Roboto Bold"), 40.0);
+    sticker_text(cr, lang.name, size, cx, 30, name, "Roboto Bold");
+    std::string upper = lang.code;
+    for (auto& ch : upper) ch = static_cast<char>(ch - 'a' + 'A');
+    rounded_rect(cr, cx - 24, 56, 48, 24, 12);
     set_color(cr, white);
     cairo_fill(cr);
-    cairo_arc(cr, r + 4, h / 2, r - 5, 0, 2 * M_PI);
+    rounded_rect(cr, cx - 21, 59, 42, 18, 9);
     set_color(cr, rgb(lang.color));
     cairo_fill(cr);
     StickerStyle code;
     code.top = white;
     code.bottom = white;
     code.outline = darken(rgb(lang.color), 0.45);
-    code.outline_width = 2.5;
+    code.outline_width = 1.5;
     code.shadow = 0;
     code.gloss = 0;
-    std::string upper = lang.code;
-    for (auto& ch : upper) ch = static_cast<char>(ch - 'a' + 'A');
-    sticker_text(cr, upper, fit_text_size(upper, r * 1.2, r * 0.8), r + 4, h / 2, code);
-    // The name, as large as fits.
-    StickerStyle name;
-    name.top = white;
-    name.bottom = rgb(0xeef6ff);
-    name.outline = ink;
-    name.outline_width = 4;
-    name.shadow = 0.2;
-    name.gloss = 0;
-    const double left = 2 * r + 14, width = c.width() - left - 8;
-    const double size = std::min(fit_text_size(lang.name, width, h * 0.55, "Roboto Bold"), 44.0);
-    sticker_text(cr, lang.name, size, left + width / 2, h / 2, name, "Roboto Bold");
+    sticker_text(cr, upper, 15, cx, 68, code);
 }
 
 }  // namespace
@@ -276,7 +277,7 @@ void add_icons(AssetPlan& plan) {
         });
     });
     for (const auto& lang : voice_languages())
-        add_picture(plan, "UI/icons/language/" + lang.code + ".png", 250, 80,
+        add_picture(plan, "UI/icons/language/" + lang.code + ".png", plate_w, plate_h,
                     [lang](Canvas& c) { language_plate(c, lang); });
 }
 

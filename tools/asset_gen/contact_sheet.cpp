@@ -51,10 +51,117 @@ Cell picture_cell(const std::string& label, const std::filesystem::path& file) {
             }};
 }
 
+// A screen put together from generated pictures at their stage positions, to judge them together.
+struct Placed {
+    std::string path;
+    double x, y, scale = 1;
+};
+Cell scene_cell(const std::string& label, const std::filesystem::path& root, double w, double h,
+                std::vector<Placed> items) {
+    return {label, [root, w, h, items](cairo_t* cr, double cw, double ch) {
+                const double s = std::min(cw / w, ch / h);
+                cairo_save(cr);
+                cairo_translate(cr, (cw - w * s) / 2, (ch - h * s) / 2);
+                cairo_scale(cr, s, s);
+                cairo_rectangle(cr, 0, 0, w, h);
+                cairo_clip(cr);
+                for (const auto& it : items) {
+                    cairo_surface_t* img =
+                        cairo_image_surface_create_from_png((root / it.path).string().c_str());
+                    const double iw = cairo_image_surface_get_width(img);
+                    const double ih = cairo_image_surface_get_height(img);
+                    cairo_save(cr);
+                    cairo_translate(cr, it.x, it.y);
+                    cairo_scale(cr, it.scale, it.scale);
+                    cairo_set_source_surface(cr, img, -iw / 2, -ih / 2);
+                    cairo_paint(cr);
+                    cairo_restore(cr);
+                    cairo_surface_destroy(img);
+                }
+                cairo_restore(cr);
+            }};
+}
+
+std::vector<Cell> scenes(const std::filesystem::path& root) {
+    std::vector<Cell> cells;
+    // The main menu on the reference stage.
+    std::vector<Placed> menu = {{"background/spr_bg_main_menu.png", 512, 287.5},
+                                {"UI/buttons/btn_play.png", 512, 260},
+                                {"UI/buttons/btn_map.png", 850, 288},
+                                {"UI/buttons/btn_rect.png", 68, 67},
+                                {"UI/icons/settings.png", 68, 67}};
+    const char* rooms[] = {"rm_game_bath",
+                           "rm_game_popit",
+                           "rm_game_race",
+                           "rm_game_platformer",
+                           "rm_game_bridge",
+                           "rm_game_assemble",
+                           "rm_game_coloring_gallery"};
+    for (int i = 0; i < 7; ++i)
+        menu.push_back({std::string("infinite_games/icons/") + rooms[i] + ".png",
+                        1024.0 / 7 * (i + 0.5), 490});
+    cells.push_back(scene_cell("scene: main menu 1024x575", root, 1024, 575, menu));
+    // The letter map, some letters done.
+    std::vector<Placed> map = {{"background/spr_bg_main_menu.png", 512, 287.5},
+                               {"UI/buttons/btn_rect.png", 68, 67},
+                               {"UI/icons/home.png", 68, 67}};
+    const int row_len[4] = {6, 7, 7, 6};
+    int letter = 0;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < row_len[r]; ++c, ++letter) {
+            const double x0 = row_len[r] == 7 ? 0 : 80, x1 = row_len[r] == 7 ? 1024 : 944;
+            const double x = x0 + (x1 - x0) / row_len[r] * (c + 0.5);
+            const double y = 120 + 113.75 * (r + 0.5);
+            const std::string l(1, static_cast<char>('a' + letter));
+            const bool done = std::string("astip").find(l) != std::string::npos;
+            map.push_back({done ? "UI/map/letters/cleared/" + l + ".png"
+                                : "UI/map/letters/blank/" + l + "_blank.png",
+                           x, y});
+        }
+    cells.push_back(scene_cell("scene: letter map 1024x575", root, 1024, 575, map));
+    // The settings window over the menu.
+    cells.push_back(scene_cell("scene: settings2 dialog", root, 1024, 575,
+                               {{"background/spr_bg_main_menu.png", 512, 287.5},
+                                {"UI/dlg/window_0.png", 265, 288},
+                                {"UI/dlg/window_1.png", 735, 288},
+                                {"UI/buttons/btn_rect.png", 154, 246},
+                                {"UI/icons/music.png", 154, 246},
+                                {"UI/buttons/btn_rect.png", 262, 279},
+                                {"UI/icons/sound.png", 262, 279},
+                                {"UI/buttons/btn_rect.png", 369, 246},
+                                {"UI/icons/other_games.png", 369, 246},
+                                {"UI/buttons/btn_text_1.png", 262, 417},
+                                {"UI/icons/language/en.png", 262, 417},
+                                {"UI/buttons/btn_rect_orange.png", 1024 - 67, 67},
+                                {"UI/icons/cross_big.png", 1024 - 67, 67}}));
+    // The "no internet" dialog: the body at 1.2 x 0.9.
+    cells.push_back(scene_cell("scene: no_inet dialog (body unscaled)", root, 1024, 575,
+                               {{"background/spr_bg_main_menu.png", 512, 287.5},
+                                {"UI/dlg/dialog_body_1.png", 512, 287.5},
+                                {"UI/dlg/spr_dlg5_6.png", 512, 217},
+                                {"UI/buttons/btn_rect_orange.png", 512 + 320 - 22, 77.5 + 60},
+                                {"UI/icons/cross_big.png", 512 + 320 - 22, 77.5 + 60}}));
+    // The language room.
+    std::vector<Placed> langs = {{"background/spr_bg_main_menu.png", 512, 287.5},
+                                 {"UI/buttons/btn_rect.png", 68, 67},
+                                 {"UI/icons/arrow.png", 68, 67}};
+    const char* codes[] = {"en", "ru", "es", "de", "pt", "tr", "fr"};
+    for (int i = 0; i < 7; ++i) {
+        const double x = 184 + 328 * (i / 3), y = 175 + 150 * (i % 3);
+        langs.push_back({"UI/buttons/btn_text_1.png", x, y});
+        langs.push_back({std::string("UI/icons/language/") + codes[i] + ".png", x, y});
+        langs.push_back(
+            {i == 0 ? "UI/icons/spr_check.png" : "UI/icons/spr_download.png", x + 80, y});
+    }
+    cells.push_back(scene_cell("scene: language room", root, 1024, 575, langs));
+    return cells;
+}
+
 }  // namespace
 
 void write_contact_sheet(const std::vector<ManifestEntry>& manifest,
                          const std::filesystem::path& root, const std::filesystem::path& sheet) {
+    const std::vector<Cell> scene_cells = scenes(root);
     std::vector<Cell> cells;
     for (const auto& e : manifest)
         if (e.kind == AssetKind::Picture || e.kind == AssetKind::AtlasPage) {
@@ -73,14 +180,30 @@ void write_contact_sheet(const std::vector<ManifestEntry>& manifest,
                              }});
     }
 
+    // Whole screens first, two to a row and large; then every picture in a grid.
+    constexpr double scene_w = columns * cell_w / 2.0 - 16, scene_h = scene_w * 575 / 1024;
+    const int scene_rows = static_cast<int>((scene_cells.size() + 1) / 2);
+    const double top = scene_rows * (scene_h + 40);
     const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
-    Canvas out(columns * cell_w, std::max(1, rows) * cell_h);
+    Canvas out(columns * cell_w, static_cast<int>(top) + std::max(1, rows) * cell_h);
     cairo_t* cr = out.cr();
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
+    for (std::size_t i = 0; i < scene_cells.size(); ++i) {
+        const double x = (i % 2) * (scene_w + 16) + 8, y = (i / 2) * (scene_h + 40) + 8;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        scene_cells[i].draw(cr, scene_w, scene_h);
+        cairo_restore(cr);
+        cairo_select_font_face(cr, "Roboto", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, 18);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.2);
+        cairo_move_to(cr, x, y + scene_h + 22);
+        cairo_show_text(cr, scene_cells[i].label.c_str());
+    }
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const double x = (i % columns) * cell_w + (cell_w - thumb_w) / 2.0;
-        const double y = (i / columns) * cell_h + 6;
+        const double y = top + (i / columns) * cell_h + 6;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rectangle(cr, 0, 0, thumb_w, thumb_h);
