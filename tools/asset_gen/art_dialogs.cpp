@@ -138,6 +138,7 @@ void settings_panel(Canvas& c) {
         cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
     cairo_close_path(cr);
+    cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 0, 0, 10, 2 * M_PI, 0);
     set_color(cr, white);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

@@ -80,6 +80,7 @@ void settings(cairo_t* cr) {
     cairo_save(cr);
     round_stroke(cr, 5);
     gear_path(cr, 36, 36, 29, 21, 8);
+    cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 36, 36, 9, 2 * M_PI, 0);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);

@@ -332,6 +332,7 @@ void coloring_icon(Canvas& c) {
     cairo_scale(cr, 44, 34);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
+    cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 74, 84, 8, 2 * M_PI, 0);
     outline_fill(cr, rgb(0xf7d9a6));
     const Rgb paints[5] = {red, yellow, green, blue, pink};

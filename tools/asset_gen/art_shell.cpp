@@ -22,6 +22,7 @@ void gear(Canvas& c) {
         cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
+    cairo_new_sub_path(cr);
     cairo_arc_negative(cr, cx, cy, 13, 2 * M_PI, 0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     vertical_gradient(cr, cy - 44, cy + 44, rgb(0xc7cfdb), rgb(0x8893a6));

@@ -1,5 +1,7 @@
-// The start logo "UI/start/logo.json", animation "action": the game's name pops in letter by
-// letter on a sky-blue sign and a trail of dots runs under it; it holds on its last frame.
+// The start logo "UI/logo.png": the game's name on a sky-blue sign with a trail of dots under it.
+// It is designed as a skeleton whose animation pops the letters in one by one; the start screen
+// animates the still picture itself, so the generator writes the animation's last pose. Writing
+// the skeleton too (`add_skeleton(plan, logo_spec())`) gives "UI/start/logo.json" with "action".
 
 #include <cmath>
 
@@ -42,7 +44,7 @@ std::shared_ptr<SkeletonSpec> make_spec() {
     action.slots["sign"].rgba = {{0, {1, 1, 1, 0}}, {8, {1, 1, 1, 1}}};
 
     const std::string rows[2] = {"Letter", "Trail"};
-    const double row_y[2] = {72, -88};
+    const double row_y[2] = {80, -72};
     int n = 0;
     for (int r = 0; r < 2; ++r) {
         std::vector<double> widths;
@@ -96,7 +98,7 @@ std::shared_ptr<SkeletonSpec> make_spec() {
     for (int i = 0; i < 9; ++i) {
         const std::string name = "dot_" + std::to_string(i);
         const double x = -320 + i * 80;
-        const double y = -182 + 10 * std::sin(i * 1.1);
+        const double y = -160 + 8 * std::sin(i * 1.1);
         spec->bones.push_back({name, "root", x, y});
         spec->slots.push_back({name, name, {}, "dot"});
         skin.attachments[name] = {{"dot", "dot"}};
@@ -119,7 +121,14 @@ std::shared_ptr<const SkeletonSpec> logo_spec() {
 }
 
 void add_logo(AssetPlan& plan) {
-    add_skeleton(plan, logo_spec());
+    auto spec = logo_spec();
+    add_picture(plan, "UI/logo.png", static_cast<int>(spec->width), static_cast<int>(spec->height),
+                [spec](Canvas& c) {
+                    cairo_t* cr = c.cr();
+                    cairo_translate(cr, c.width() / 2.0, c.height() / 2.0);
+                    cairo_scale(cr, 1, -1);
+                    render_pose(cr, *spec, "action", spec->last_frame(*spec->animation("action")));
+                });
 }
 
 }  // namespace lt::assets

@@ -489,7 +489,6 @@ std::vector<SkeletonPreview> skeleton_previews() {
          "action",
          {0, 8, 16, 24, 31, 40, 50, 58, 66, 76},
          splash_spec()},
-        {"UI/start/logo.json", "action", {0, 10, 20, 30, 45, 60, 90, 130}, logo_spec()},
     };
 }
 
