@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/gfx/gpu_backend.h"
 #include "platform/gfx/png.h"
+#include "platform/skeleton/skeleton.h"
 
 namespace lt {
 namespace {
@@ -283,6 +284,10 @@ SpriteId Gfx::sprite_from_target(TargetId t, int x, int y, int w, int h) {
 void Gfx::draw_sprite(SpriteId id, double frame, double x, double y, const SpriteStyle& st) {
     if (!gpu_) return;
     const Sprite* s = sprites_.get(id);
+    if (s && s->is_skeleton()) {
+        draw_skeleton_setup(*this, *s->skeleton, x, y, st);
+        return;
+    }
     if (!s || s->frames.empty()) return;
     if (s->nine.enabled) {
         const double w = s->width * st.xscale, h = s->height * st.yscale;

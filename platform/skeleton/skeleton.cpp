@@ -1,45 +1,207 @@
+// Loading a skeleton file (with its atlas), the sprite that stands for it, and drawing posed
+// triangles through the batched sprite path.
+
 #include "platform/skeleton/skeleton.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "platform/core/log.h"
+#include "platform/skeleton/skeleton_atlas.h"
+#include "platform/skeleton/skeleton_loader.h"
+#include "platform/skeleton/skeleton_pose.h"
+
 namespace lt {
+namespace {
 
-// Stand-in until the skeleton runtime lands: every skeleton file fails to load.
-class SkeletonData {};
+constexpr std::uintmax_t max_json_bytes = 64u << 20;
+constexpr int max_nesting = 64;
+constexpr double pi = 3.14159265358979323846;
 
-struct SkeletonInstance::State {
-    std::vector<std::string> events;
-};
-
-std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, SpriteStore&,
-                                                  std::string* error) {
-    if (error) *error = json_path + ": skeletons are not supported yet";
-    return nullptr;
+// The deepest bracket nesting outside strings; the parser and the value's destructor recurse.
+bool nesting_within(const std::string& text, int limit) {
+    int depth = 0;
+    bool in_string = false, escaped = false;
+    for (char c : text) {
+        if (in_string) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
 }
 
-SkeletonBounds skeleton_setup_bounds(const SkeletonData&) { return {}; }
-
-SkeletonInstance::SkeletonInstance(std::shared_ptr<const SkeletonData> data)
-    : data_(std::move(data)), state_(std::make_unique<State>()) {}
-SkeletonInstance::~SkeletonInstance() = default;
-bool SkeletonInstance::set_animation(std::string_view, bool, int) { return false; }
-std::string SkeletonInstance::animation(int) const { return {}; }
-bool SkeletonInstance::has_animation(std::string_view) const { return false; }
-void SkeletonInstance::set_mix(std::string_view, std::string_view, double) {}
-void SkeletonInstance::set_default_mix(double) {}
-double SkeletonInstance::frame() const { return 0; }
-int SkeletonInstance::frame_count() const { return 1; }
-void SkeletonInstance::set_frame(double) {}
-bool SkeletonInstance::set_skin(std::string_view) { return false; }
-bool SkeletonInstance::set_skins(const std::vector<std::string>&) { return false; }
-bool SkeletonInstance::has_skin(std::string_view) const { return false; }
-std::vector<std::string> SkeletonInstance::slot_names() const { return {}; }
-bool SkeletonInstance::set_attachment(std::string_view, std::string_view) { return false; }
-bool SkeletonInstance::set_attachment_sprite(std::string_view, SpriteId, const SpriteStore&) {
-    return false;
+std::optional<std::filesystem::path> atlas_beside(const std::filesystem::path& json) {
+    std::filesystem::path atlas = json;
+    atlas.replace_extension(".atlas");
+    if (std::filesystem::is_regular_file(atlas)) return atlas;
+    atlas += ".txt";
+    if (std::filesystem::is_regular_file(atlas)) return atlas;
+    return std::nullopt;
 }
-void SkeletonInstance::set_slot_color(std::string_view, int, double) {}
-bool SkeletonInstance::advance(double) { return false; }
-const std::vector<std::string>& SkeletonInstance::events() const { return state_->events; }
-void SkeletonInstance::draw(Gfx&, double, double, const SpriteStyle&) const {}
-SkeletonBounds SkeletonInstance::bounds() const { return {}; }
+
+void build_setup_mesh(SkeletonData& data) {
+    // Each slot's setup attachment from the default skin, else from the first skin that has it,
+    // so that a skeleton whose pictures all live in named skins still has a size.
+    std::vector<int> attachments(data.slots.size(), -1);
+    for (std::size_t s = 0; s < data.slots.size(); ++s) {
+        const std::string& name = data.slots[s].attachment;
+        if (name.empty()) continue;
+        for (const skel::SkinData& skin : data.skins) {
+            attachments[s] = skin.find(static_cast<int>(s), name);
+            if (attachments[s] >= 0) break;
+        }
+    }
+    skel::Pose pose;
+    skel::setup_pose(data, attachments, pose);
+    std::vector<bool> bones, ik, transforms;
+    skel::skin_activity(data, {}, bones, ik, transforms);
+    std::fill(bones.begin(), bones.end(), true);
+    std::vector<skel::BoneLocal> applied;
+    std::vector<skel::BoneWorld> world;
+    skel::update_world(data, pose, bones, ik, transforms, applied, world);
+    const std::vector<skel::AttachmentData> none;
+    const std::vector<Rgba> tints(data.slots.size());
+    skel::build_mesh(data, pose, world, bones, skel::AttachmentSet(data, none), tints,
+                     data.setup_mesh);
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, SpriteStore& store,
+                                                  std::string* error, Log* log) {
+    auto failed = [&](const std::string& why) -> std::shared_ptr<const SkeletonData> {
+        if (error) *error = json_path + ": " + why;
+        return nullptr;
+    };
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(json_path, ec);
+    if (ec) return failed("missing file");
+    if (size > max_json_bytes) return failed("file too large");
+    std::ifstream in(json_path, std::ios::binary);
+    if (!in) return failed("cannot read the file");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!nesting_within(text, max_nesting)) return failed("JSON nested too deeply");
+    skel::Json root;
+    try {
+        root = skel::Json::parse(text);
+    } catch (const std::exception& e) {
+        return failed(std::string("not JSON: ") + e.what());
+    }
+    auto data = std::make_shared<SkeletonData>();
+    data->file = json_path;
+    std::optional<skel::Atlas> atlas;
+    if (const auto atlas_path = atlas_beside(json_path)) {
+        atlas.emplace();
+        std::string why;
+        if (!skel::load_atlas(*atlas_path, store.backend(), *atlas, &why)) return failed(why);
+    }
+    skel::SkeletonLoader loader(*data, atlas ? &*atlas : nullptr);
+    try {
+        loader.read(root);
+        if (atlas) data->pages = std::move(atlas->pages);
+        build_setup_mesh(*data);
+    } catch (const skel::LoadFailure& f) {
+        return failed(f.message);
+    } catch (const std::exception& e) {
+        return failed(e.what());
+    }
+    if (log && !loader.notes().empty()) {
+        std::string line = "[skeleton] " + json_path + ": read but not played:";
+        for (std::size_t i = 0; i < loader.notes().size(); ++i)
+            line += (i ? ", " : " ") + loader.notes()[i];
+        log->debug_output(line);
+    }
+    return data;
+}
+
+SpriteId load_skeleton_sprite(const std::string& json_path, SpriteStore& store, LoadError* error,
+                              Log* log) {
+    std::string why;
+    std::shared_ptr<const SkeletonData> data = load_skeleton(json_path, store, &why, log);
+    if (!data) {
+        if (error) error->message = why;
+        return no_sprite;
+    }
+    const SkeletonBounds b = data->setup_mesh.bounds;
+    Sprite s;
+    s.name = json_path;
+    s.width = static_cast<int>(std::ceil(b.right - b.left));
+    s.height = static_cast<int>(std::ceil(b.bottom - b.top));
+    s.xorigin = -b.left;
+    s.yorigin = -b.top;
+    s.bbox = {0, 0, b.right - b.left, b.bottom - b.top};
+    s.premultiplied = std::any_of(data->pages.begin(), data->pages.end(),
+                                  [](const skel::AtlasPage& p) { return p.premultiplied; });
+    s.skeleton = std::move(data);
+    return store.add_frames(std::move(s));
+}
+
+SkeletonBounds skeleton_setup_bounds(const SkeletonData& data) { return data.setup_mesh.bounds; }
+
+std::vector<std::string> skeleton_animation_names(const SkeletonData& data) {
+    std::vector<std::string> out;
+    for (const auto& a : data.animations) out.push_back(a.name);
+    return out;
+}
+
+std::vector<std::string> skeleton_skin_names(const SkeletonData& data) {
+    std::vector<std::string> out;
+    for (const auto& s : data.skins) out.push_back(s.name);
+    return out;
+}
+
+double skeleton_animation_duration(const SkeletonData& data, std::string_view animation) {
+    const int i = data.find_animation(animation);
+    return i < 0 ? 0 : data.animations[static_cast<std::size_t>(i)].duration;
+}
+
+void draw_skeleton_setup(Gfx& gfx, const SkeletonData& data, double x, double y,
+                         const SpriteStyle& style) {
+    skel::draw_posed_mesh(gfx, data.setup_mesh, x, y, style);
+}
+
+void skel::draw_posed_mesh(Gfx& gfx, const PosedMesh& mesh, double x, double y,
+                           const SpriteStyle& st) {
+    if (!gfx.active() || mesh.runs.empty()) return;
+    const double a = st.angle * pi / 180, ca = std::cos(a), sa = std::sin(a);
+    const Rgba tint = to_rgba(st.color, st.alpha);
+    const Blend before = gfx.blend();
+    static std::vector<TexturedVertex> batch;  // drawing happens on one thread
+    for (const MeshRun& run : mesh.runs) {
+        if (!run.texture) continue;
+        // Multiply and screen draw as normal until the drawing layer offers them.
+        const Blend want = run.blend == SlotBlend::Additive ? Blend::Add : Blend::Normal;
+        if (gfx.blend() != want) gfx.set_blend(want);
+        batch.resize(run.count);
+        for (std::size_t i = 0; i < run.count; ++i) {
+            const MeshVertex& v = mesh.vertices[run.first + i];
+            const double sx = v.x * st.xscale, sy = -v.y * st.yscale;
+            auto channel = [](float c) {
+                return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+            };
+            batch[i] = {x + sx * ca + sy * sa,
+                        y - sx * sa + sy * ca,
+                        v.u,
+                        v.v,
+                        make_color_rgb(channel(v.color.r * tint.r), channel(v.color.g * tint.g),
+                                       channel(v.color.b * tint.b)),
+                        std::clamp(static_cast<double>(v.color.a * tint.a), 0.0, 1.0)};
+        }
+        gfx.draw_triangles(*run.texture, batch, run.premultiplied);
+    }
+    if (gfx.blend() != before) gfx.set_blend(before);
+}
 
 }  // namespace lt

@@ -1,0 +1,298 @@
+// Timelines: curve evaluation, applying an animation to a pose, its events, and blending poses.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/skeleton/skeleton_pose.h"
+
+namespace lt::skel {
+namespace {
+
+double wrap180(double degrees) {
+    degrees = std::fmod(degrees, 360.0);
+    if (degrees > 180) degrees -= 360;
+    if (degrees < -180) degrees += 360;
+    return degrees;
+}
+
+double lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+}  // namespace
+
+double Bezier::value_at(double t) const {
+    if (t <= t1) return v1;
+    if (t >= t2) return v2;
+    // Solve x(s) = t for the curve parameter s (x is monotonic: the loader keeps the handles'
+    // times between the keys), Newton steps kept inside a shrinking bracket.
+    auto x_of = [&](double s) {
+        const double u = 1 - s;
+        return u * u * u * t1 + 3 * u * u * s * cx1 + 3 * u * s * s * cx2 + s * s * s * t2;
+    };
+    auto dx_of = [&](double s) {
+        const double u = 1 - s;
+        return 3 * ((cx1 - t1) * u * u + 2 * (cx2 - cx1) * u * s + (t2 - cx2) * s * s);
+    };
+    double lo = 0, hi = 1, s = (t - t1) / (t2 - t1);
+    const double tolerance = 1e-12 * std::max(1.0, t2 - t1);
+    for (int i = 0; i < 60; ++i) {
+        const double err = x_of(s) - t;
+        if (std::abs(err) <= tolerance) break;
+        if (err > 0) hi = s;
+        else lo = s;
+        const double slope = dx_of(s);
+        double next = slope > 0 ? s - err / slope : -1;
+        if (next <= lo || next >= hi) next = (lo + hi) / 2;
+        s = next;
+    }
+    const double u = 1 - s;
+    return u * u * u * v1 + 3 * u * u * s * cy1 + 3 * u * s * s * cy2 + s * s * s * v2;
+}
+
+int Timeline::key_at(double time) const {
+    auto it = std::upper_bound(times.begin(), times.end(), time);
+    return static_cast<int>(it - times.begin()) - 1;
+}
+
+double Timeline::value(double time, int i) const {
+    const int k = std::max(0, key_at(time));
+    const std::size_t w = static_cast<std::size_t>(width);
+    const std::size_t ku = static_cast<std::size_t>(k);
+    const double v0 = values[ku * w + static_cast<std::size_t>(i)];
+    if (ku + 1 >= times.size()) return v0;
+    switch (curves[ku]) {
+        case CurveType::Stepped:
+            return v0;
+        case CurveType::Bezier:
+            return beziers[static_cast<std::size_t>(bezier_first[ku] + i)].value_at(time);
+        case CurveType::Linear:
+            break;
+    }
+    const double t0 = times[ku], t1 = times[ku + 1];
+    const double v1 = values[(ku + 1) * w + static_cast<std::size_t>(i)];
+    return t1 > t0 ? lerp(v0, v1, (time - t0) / (t1 - t0)) : v1;
+}
+
+double Timeline::fraction(double time, int k) const {
+    const std::size_t ku = static_cast<std::size_t>(k);
+    if (ku + 1 >= times.size()) return 0;
+    switch (curves[ku]) {
+        case CurveType::Stepped:
+            return 0;
+        case CurveType::Bezier:
+            return beziers[static_cast<std::size_t>(bezier_first[ku])].value_at(time);
+        case CurveType::Linear:
+            break;
+    }
+    const double t0 = times[ku], t1 = times[ku + 1];
+    return t1 > t0 ? std::clamp((time - t0) / (t1 - t0), 0.0, 1.0) : 1.0;
+}
+
+void setup_pose(const SkeletonData& data, const std::vector<int>& attachments, Pose& pose) {
+    pose.bones.resize(data.bones.size());
+    for (std::size_t i = 0; i < data.bones.size(); ++i) pose.bones[i] = data.bones[i].setup;
+    pose.slots.resize(data.slots.size());
+    pose.draw_order.resize(data.slots.size());
+    for (std::size_t i = 0; i < data.slots.size(); ++i) {
+        SlotState& s = pose.slots[i];
+        s.color = data.slots[i].color;
+        s.attachment = attachments[i];
+        s.deform_for = -1;
+        s.deform.clear();
+        pose.draw_order[i] = static_cast<int>(i);
+    }
+    pose.ik.resize(data.ik.size());
+    for (std::size_t i = 0; i < data.ik.size(); ++i) {
+        const IkData& d = data.ik[i];
+        pose.ik[i] = {d.mix, d.softness, d.bend_positive, d.compress, d.stretch};
+    }
+    pose.transforms.resize(data.transforms.size());
+    for (std::size_t i = 0; i < data.transforms.size(); ++i)
+        std::copy(std::begin(data.transforms[i].mix), std::end(data.transforms[i].mix),
+                  pose.transforms[i].mix);
+}
+
+namespace {
+
+void apply_deform(const Timeline& tl, double time, int k, const AttachmentSet& attachments,
+                  SlotState& slot) {
+    const AttachmentData* shown = attachments.get(slot.attachment);
+    if (!shown || shown->deform_source != tl.attachment) return;
+    const std::vector<float>& a = tl.deforms[static_cast<std::size_t>(k)];
+    slot.deform_for = tl.attachment;
+    if (static_cast<std::size_t>(k) + 1 >= tl.times.size()) {
+        slot.deform = a;
+        return;
+    }
+    const std::vector<float>& b = tl.deforms[static_cast<std::size_t>(k) + 1];
+    const float f = static_cast<float>(tl.fraction(time, k));
+    slot.deform.resize(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) slot.deform[i] = a[i] + (b[i] - a[i]) * f;
+}
+
+}  // namespace
+
+void apply_animation(const SkeletonData& data, const AnimationData& animation, double time,
+                     const AttachmentSet& attachments, const AttachmentFinder& find, Pose& pose) {
+    for (const Timeline& tl : animation.timelines) {
+        if (tl.times.empty() || time < tl.times.front()) continue;
+        const std::size_t target = static_cast<std::size_t>(std::max(0, tl.target));
+        switch (tl.kind) {
+            case TimelineKind::Rotate:
+                pose.bones[target].rotation = data.bones[target].setup.rotation + tl.value(time, 0);
+                break;
+            case TimelineKind::Translate:
+                pose.bones[target].x = data.bones[target].setup.x + tl.value(time, 0);
+                pose.bones[target].y = data.bones[target].setup.y + tl.value(time, 1);
+                break;
+            case TimelineKind::TranslateX:
+                pose.bones[target].x = data.bones[target].setup.x + tl.value(time, 0);
+                break;
+            case TimelineKind::TranslateY:
+                pose.bones[target].y = data.bones[target].setup.y + tl.value(time, 0);
+                break;
+            case TimelineKind::Scale:
+                pose.bones[target].scale_x = data.bones[target].setup.scale_x * tl.value(time, 0);
+                pose.bones[target].scale_y = data.bones[target].setup.scale_y * tl.value(time, 1);
+                break;
+            case TimelineKind::ScaleX:
+                pose.bones[target].scale_x = data.bones[target].setup.scale_x * tl.value(time, 0);
+                break;
+            case TimelineKind::ScaleY:
+                pose.bones[target].scale_y = data.bones[target].setup.scale_y * tl.value(time, 0);
+                break;
+            case TimelineKind::Shear:
+                pose.bones[target].shear_x = data.bones[target].setup.shear_x + tl.value(time, 0);
+                pose.bones[target].shear_y = data.bones[target].setup.shear_y + tl.value(time, 1);
+                break;
+            case TimelineKind::ShearX:
+                pose.bones[target].shear_x = data.bones[target].setup.shear_x + tl.value(time, 0);
+                break;
+            case TimelineKind::ShearY:
+                pose.bones[target].shear_y = data.bones[target].setup.shear_y + tl.value(time, 0);
+                break;
+            case TimelineKind::Inherit:
+                pose.bones[target].inherit = tl.inherits[static_cast<std::size_t>(tl.key_at(time))];
+                break;
+            case TimelineKind::Rgba:
+            case TimelineKind::Rgba2: {
+                Rgba& c = pose.slots[target].color;
+                c = {static_cast<float>(tl.value(time, 0)), static_cast<float>(tl.value(time, 1)),
+                     static_cast<float>(tl.value(time, 2)), static_cast<float>(tl.value(time, 3))};
+                break;
+            }
+            case TimelineKind::Rgb:
+            case TimelineKind::Rgb2: {
+                Rgba& c = pose.slots[target].color;
+                c.r = static_cast<float>(tl.value(time, 0));
+                c.g = static_cast<float>(tl.value(time, 1));
+                c.b = static_cast<float>(tl.value(time, 2));
+                break;
+            }
+            case TimelineKind::Alpha:
+                pose.slots[target].color.a = static_cast<float>(tl.value(time, 0));
+                break;
+            case TimelineKind::Attachment: {
+                const std::string& name = tl.names[static_cast<std::size_t>(tl.key_at(time))];
+                pose.slots[target].attachment =
+                    name.empty() ? -1 : find(static_cast<int>(target), name);
+                break;
+            }
+            case TimelineKind::Deform:
+                apply_deform(tl, time, tl.key_at(time), attachments, pose.slots[target]);
+                break;
+            case TimelineKind::DrawOrder: {
+                const std::vector<int>& order = tl.orders[static_cast<std::size_t>(tl.key_at(time))];
+                if (order.empty()) {
+                    for (std::size_t i = 0; i < pose.draw_order.size(); ++i)
+                        pose.draw_order[i] = static_cast<int>(i);
+                } else {
+                    pose.draw_order = order;
+                }
+                break;
+            }
+            case TimelineKind::Event:
+                break;
+            case TimelineKind::Ik: {
+                IkState& s = pose.ik[target];
+                s.mix = tl.value(time, 0);
+                s.softness = tl.value(time, 1);
+                const std::uint8_t f = tl.flags[static_cast<std::size_t>(tl.key_at(time))];
+                s.bend_positive = (f & 1) != 0;
+                s.compress = (f & 2) != 0;
+                s.stretch = (f & 4) != 0;
+                break;
+            }
+            case TimelineKind::Transform:
+                for (int i = 0; i < 6; ++i)
+                    pose.transforms[target].mix[i] = tl.value(time, i);
+                break;
+        }
+    }
+}
+
+void collect_events(const AnimationData& animation, double from, double to,
+                    std::vector<int>& events) {
+    for (const Timeline& tl : animation.timelines) {
+        if (tl.kind != TimelineKind::Event) continue;
+        for (std::size_t k = 0; k < tl.times.size(); ++k) {
+            const double t = tl.times[k];
+            if (t > from && t <= to) events.push_back(tl.events[k]);
+        }
+    }
+}
+
+void blend_poses(const Pose& a, const Pose& b, double t, Pose& out) {
+    out.bones.resize(b.bones.size());
+    for (std::size_t i = 0; i < b.bones.size(); ++i) {
+        const BoneLocal& p = a.bones[i];
+        const BoneLocal& q = b.bones[i];
+        BoneLocal& o = out.bones[i];
+        o.x = lerp(p.x, q.x, t);
+        o.y = lerp(p.y, q.y, t);
+        o.rotation = p.rotation + wrap180(q.rotation - p.rotation) * t;
+        o.scale_x = lerp(p.scale_x, q.scale_x, t);
+        o.scale_y = lerp(p.scale_y, q.scale_y, t);
+        o.shear_x = lerp(p.shear_x, q.shear_x, t);
+        o.shear_y = lerp(p.shear_y, q.shear_y, t);
+        o.inherit = q.inherit;
+    }
+    out.slots.resize(b.slots.size());
+    for (std::size_t i = 0; i < b.slots.size(); ++i) {
+        const SlotState& p = a.slots[i];
+        const SlotState& q = b.slots[i];
+        SlotState& o = out.slots[i];
+        const float f = static_cast<float>(t);
+        o.color = {p.color.r + (q.color.r - p.color.r) * f, p.color.g + (q.color.g - p.color.g) * f,
+                   p.color.b + (q.color.b - p.color.b) * f, p.color.a + (q.color.a - p.color.a) * f};
+        o.attachment = q.attachment;
+        if (&o != &q) {
+            o.deform_for = q.deform_for;
+            o.deform = q.deform;
+        }
+        // A deformed mesh eases into the other pose's shape: from the same deform, or from its
+        // undeformed setup shape when the other pose keeps the same attachment undeformed.
+        if (p.deform_for >= 0 && p.attachment == q.attachment) {
+            if (q.deform_for == p.deform_for && q.deform.size() == p.deform.size()) {
+                for (std::size_t k = 0; k < p.deform.size(); ++k)
+                    o.deform[k] = p.deform[k] + (o.deform[k] - p.deform[k]) * f;
+            } else if (q.deform_for < 0) {
+                o.deform_for = p.deform_for;
+                o.deform.resize(p.deform.size());
+                for (std::size_t k = 0; k < p.deform.size(); ++k) o.deform[k] = p.deform[k] * (1 - f);
+            }
+        }
+    }
+    if (&out != &b) out.draw_order = b.draw_order;
+    out.ik.resize(b.ik.size());
+    for (std::size_t i = 0; i < b.ik.size(); ++i) {
+        out.ik[i] = b.ik[i];
+        out.ik[i].mix = lerp(a.ik[i].mix, b.ik[i].mix, t);
+        out.ik[i].softness = lerp(a.ik[i].softness, b.ik[i].softness, t);
+    }
+    out.transforms.resize(b.transforms.size());
+    for (std::size_t i = 0; i < b.transforms.size(); ++i)
+        for (int k = 0; k < 6; ++k)
+            out.transforms[i].mix[k] = lerp(a.transforms[i].mix[k], b.transforms[i].mix[k], t);
+}
+
+}  // namespace lt::skel
