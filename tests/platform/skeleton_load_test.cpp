@@ -1,0 +1,261 @@
+// Skeleton files that are broken in every way we can think of are refused with a message, and
+// never crash or hang; features we read but do not play are named in one log line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "platform/core/log.h"
+#include "platform/skeleton/skeleton.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fixture(const std::string& name) {
+    return fs::path(LT_TESTS_DIR) / "platform" / "skeleton" / name;
+}
+
+// A folder of files for one case, removed afterwards.
+class CaseFolder {
+public:
+    CaseFolder() : dir_(lt::test::make_temp_dir("lt-skel-load")) {}
+    ~CaseFolder() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return dir_ / name;
+    }
+    fs::path copy(const std::string& fixture_name) const {
+        fs::copy_file(fixture(fixture_name), dir_ / fixture_name);
+        return dir_ / fixture_name;
+    }
+    fs::path path(const std::string& name) const { return dir_ / name; }
+
+private:
+    fs::path dir_;
+};
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Keeps the fixture's bones and slots and replaces what follows them.
+const char* bones = R"("bones": [{"name": "root"}, {"name": "b", "parent": "root"}],
+    "slots": [{"name": "s", "bone": "b"}])";
+
+struct BadFile {
+    const char* what;
+    std::string json;
+    const char* message;  // part of the error
+};
+
+TEST(SkeletonLoad, MalformedFilesAreRefusedWithAReason) {
+    const std::string b = bones;
+    const std::vector<BadFile> cases = {
+        {"truncated", R"({"bones": [{"name": "root"})", "not JSON"},
+        {"not JSON at all", "hello, skeleton", "not JSON"},
+        {"empty", "", "not JSON"},
+        {"a list", "[1, 2]", "not a JSON object"},
+        {"deep nesting", std::string(100000, '['), "nested too deeply"},
+        {"Spine 3", R"({"skeleton": {"spine": "3.8.99"}, "bones": [{"name": "root"}]})",
+         "unsupported Spine version"},
+        {"no bones", R"({"slots": []})", "no bones"},
+        {"bones as an object", R"({"bones": {"name": "root"}})", "not a list"},
+        {"a name that is a number", R"({"bones": [{"name": 5}]})", "not a string"},
+        {"a number that is text", R"({"bones": [{"name": "root", "x": "12"}]})", "not a number"},
+        {"a number too large", R"({"bones": [{"name": "root", "x": 1e400}]})", ""},
+        {"parents in a cycle",
+         R"({"bones": [{"name": "root"}, {"name": "a", "parent": "b"}, {"name": "b", "parent": "a"}]})",
+         "not a bone defined before it"},
+        {"its own parent", R"({"bones": [{"name": "root"}, {"name": "a", "parent": "a"}]})",
+         "not a bone defined before it"},
+        {"two roots", R"({"bones": [{"name": "root"}, {"name": "r2"}]})", "only the first bone"},
+        {"a bone twice", R"({"bones": [{"name": "root"}, {"name": "root", "parent": "root"}]})",
+         "defined twice"},
+        {"a slot on a missing bone",
+         R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "nope"}]})",
+         "no bone \"nope\""},
+        {"an unknown blend", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "blend": "glow"}]})",
+         "unknown blend mode"},
+        {"a bad colour", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "color": "ff00zz"}]})",
+         "bad colour"},
+        {"skins as an object (Spine 3)", "{" + b + R"(, "skins": {"default": {}}})", "not a list"},
+        {"an unknown attachment type",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"x": {"type": "hologram"}}}}]})",
+         "unknown attachment type"},
+        {"a region without an atlas",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"pic": {}}}}]})",
+         "no atlas"},
+        {"a huge vertex count",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 1000000000, "vertices": [0, 0]}}}}]})",
+         "vertex count out of range"},
+        {"a negative vertex count",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": -3, "vertices": []}}}}]})",
+         "vertex count out of range"},
+        {"a huge bone count in weights",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 1, "vertices": [1000000000, 0, 0, 0, 1]}}}}]})",
+         "bad bone count"},
+        {"weights on a missing bone",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 1, "vertices": [1, 99, 0, 0, 1]}}}}]})",
+         "does not exist"},
+        {"weights that run short",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 2, "vertices": [1, 0, 0, 0, 1]}}}}]})",
+         "end early"},
+        {"a triangle on a missing vertex",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"m": {"type": "mesh", "uvs": [0, 0, 1, 0, 0, 1], "vertices": [0, 0, 1, 0, 0, 1], "triangles": [0, 1, 7]}}}}]})",
+         "vertex that does not exist"},
+        {"a linked mesh without its parent",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"m": {"type": "linkedmesh", "parent": "ghost"}}}}]})",
+         "no parent mesh"},
+        {"a clipping end on a missing slot",
+         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"c": {"type": "clipping", "end": "nope", "vertexCount": 3, "vertices": [0, 0, 1, 0, 0, 1]}}}}]})",
+         "no slot \"nope\""},
+        {"an IK pair that is not parent and child",
+         R"({"bones": [{"name": "root"}, {"name": "a", "parent": "root"}, {"name": "c", "parent": "root"}],
+             "ik": [{"name": "k", "bones": ["a", "c"], "target": "root"}]})",
+         "child of the first"},
+        {"a transform on a missing target",
+         "{" + b + R"(, "transform": [{"name": "t", "bones": ["b"], "target": "nope"}]})",
+         "no bone \"nope\""},
+        {"keys on a missing bone",
+         "{" + b + R"(, "animations": {"a": {"bones": {"nope": {"rotate": [{}]}}}}})", "no bone \"nope\""},
+        {"keys on a missing slot",
+         "{" + b + R"(, "animations": {"a": {"slots": {"nope": {"alpha": [{}]}}}}})", "no slot \"nope\""},
+        {"a key showing a missing attachment",
+         "{" + b + R"(, "animations": {"a": {"slots": {"s": {"attachment": [{"name": "ghost"}]}}}}})",
+         "no attachment \"ghost\""},
+        {"deform keys for a missing attachment",
+         "{" + b + R"(, "animations": {"a": {"attachments": {"default": {"s": {"ghost": {"deform": [{}]}}}}}}})",
+         "no such attachment"},
+        {"a missing event", "{" + b + R"(, "animations": {"a": {"events": [{"name": "boom"}]}}})",
+         "no event \"boom\""},
+        {"keys out of order",
+         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"time": 1}, {"time": 0}]}}}}})",
+         "out of time order"},
+        {"a key time far away",
+         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"time": 1e300}]}}}}})",
+         "out of range"},
+        {"keys that are not a list",
+         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": {"time": 0}}}}}})", "not a list"},
+        {"a short curve",
+         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"curve": [0.1]}, {"time": 1}]}}}}})",
+         "too few numbers"},
+        {"an unknown curve",
+         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"curve": "bouncy"}, {"time": 1}]}}}}})",
+         "unknown curve"},
+        {"a draw order moving a slot out of range",
+         "{" + b + R"(, "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "s", "offset": 5}]}]}}})",
+         "out of range"},
+    };
+    lt::SpriteStore store(nullptr);
+    CaseFolder folder;
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = folder.write("bad.json", c.json);
+        std::string error;
+        EXPECT_EQ(lt::load_skeleton(file.string(), store, &error), nullptr);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(lt::load_skeleton_sprite(file.string(), store), lt::no_sprite);
+    }
+    EXPECT_EQ(store.count(), 0u);
+}
+
+TEST(SkeletonLoad, AMissingOrBrokenAtlasOrPageIsRefused) {
+    lt::SpriteStore store(nullptr);
+    const std::string atlas = read_text(fixture("hero.atlas"));
+    auto refused = [&](const CaseFolder& f, const std::string& message) {
+        std::string error;
+        EXPECT_EQ(lt::load_skeleton(f.path("hero.json").string(), store, &error), nullptr);
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    };
+    {
+        CaseFolder f;
+        std::string error;
+        EXPECT_EQ(lt::load_skeleton(f.path("hero.json").string(), store, &error), nullptr);
+        EXPECT_NE(error.find("missing file"), std::string::npos) << error;
+    }
+    {
+        SCOPED_TRACE("no atlas");
+        CaseFolder f;
+        f.copy("hero.json");
+        refused(f, "no atlas");
+    }
+    {
+        SCOPED_TRACE("no page picture");
+        CaseFolder f;
+        f.copy("hero.json");
+        f.copy("hero.atlas");
+        refused(f, "missing file");
+    }
+    {
+        SCOPED_TRACE("a page that is not a picture");
+        CaseFolder f;
+        f.copy("hero.json");
+        f.copy("hero.atlas");
+        f.write("hero.png", "not a png");
+        refused(f, "not a picture");
+    }
+    struct AtlasCase {
+        const char* what;
+        std::string from, to, message;
+    };
+    const std::vector<AtlasCase> atlas_cases = {
+        {"a missing region", "arm\n\tbounds: 20, 0, 24, 8\n", "", "no atlas region \"arm\""},
+        {"a page outside the folder", "hero.png", "../hero.png", "beside the atlas"},
+        {"a bad number", "bounds: 20, 0, 24, 8", "bounds: 20, zero, 24, 8", "bad value"},
+        {"a region outside its page", "bounds: 40, 36, 16, 16", "bounds: 60, 60, 16, 16",
+         "outside its page"},
+        {"a bad rotation", "bounds: 40, 36, 16, 16", "bounds: 40, 36, 16, 16\n\trotate: 45",
+         "bad value"},
+    };
+    for (const AtlasCase& c : atlas_cases) {
+        SCOPED_TRACE(c.what);
+        CaseFolder f;
+        f.copy("hero.json");
+        f.copy("hero.png");
+        std::string text = atlas;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        f.write("hero.atlas", text);
+        refused(f, c.message);
+    }
+    EXPECT_EQ(store.count(), 0u);
+}
+
+TEST(SkeletonLoad, UnplayedFeaturesAreNamedOnceAndUnknownNamesAreRefusedAtRunTime) {
+    CaseFolder f;
+    const fs::path file = f.write("extra.json", R"({
+        "skeleton": {"spine": "4.2.11"},
+        "bones": [{"name": "root"}, {"name": "b", "parent": "root"}],
+        "slots": [{"name": "s", "bone": "b", "dark": "000000"}],
+        "path": [{"name": "p"}],
+        "physics": [{"name": "q"}],
+        "animations": {"a": {"physics": {}, "path": {}}}
+    })");
+    lt::SpriteStore store(nullptr);
+    lt::Log log;
+    log.set_capture(true);
+    log.set_echo(false);
+    std::string error;
+    auto data = lt::load_skeleton(file.string(), store, &error, &log);
+    ASSERT_TRUE(data) << error;
+    ASSERT_EQ(log.captured().size(), 1u);
+    const std::string& line = log.captured().front();
+    for (const char* part : {"path constraints", "physics constraints", "dark colour"})
+        EXPECT_NE(line.find(part), std::string::npos) << line;
+    lt::SkeletonInstance s(data);
+    EXPECT_FALSE(s.set_animation("fly"));
+    EXPECT_EQ(s.animation(), "a");
+    EXPECT_FALSE(s.set_animation("a", true, 99)) << "tracks are limited";
+    EXPECT_FALSE(s.advance(std::numeric_limits<double>::infinity())) << "an endless advance is ignored";
+}
+
+}  // namespace
