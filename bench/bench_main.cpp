@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "bench/skeleton_bench.h"
 #include "platform/runtime/engine.h"
 #include "shell/rooms/room_change.h"
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         figure("room_change_worst_frame", worst, "ms");
         figure("room_change_frames", change_frames, "frames");
     }
+    lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     figure("peak_rss", usage.ru_maxrss / 1024.0, "MiB");

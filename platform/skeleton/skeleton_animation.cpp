@@ -19,33 +19,43 @@ double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 }  // namespace
 
+Bezier::Bezier(double t1, double v1, double cx1, double cy1, double cx2, double cy2, double t2,
+               double v2)
+    : t1_(t1), t2_(t2), v1_(v1), v2_(v2) {
+    xc_ = 3 * (cx1 - t1);
+    xb_ = 3 * (cx2 - 2 * cx1 + t1);
+    xa_ = t2 - t1 + 3 * (cx1 - cx2);
+    yc_ = 3 * (cy1 - v1);
+    yb_ = 3 * (cy2 - 2 * cy1 + v1);
+    ya_ = v2 - v1 + 3 * (cy1 - cy2);
+    for (int k = 0; k <= steps; ++k) {
+        const double u = static_cast<double>(k) / steps;
+        xs_[k] = ((xa_ * u + xb_) * u + xc_) * u + t1_;
+    }
+}
+
 double Bezier::value_at(double t) const {
-    if (t <= t1) return v1;
-    if (t >= t2) return v2;
-    // Solve x(s) = t for the curve parameter s (x is monotonic: the loader keeps the handles'
-    // times between the keys), Newton steps kept inside a shrinking bracket.
-    auto x_of = [&](double s) {
-        const double u = 1 - s;
-        return u * u * u * t1 + 3 * u * u * s * cx1 + 3 * u * s * s * cx2 + s * s * s * t2;
-    };
-    auto dx_of = [&](double s) {
-        const double u = 1 - s;
-        return 3 * ((cx1 - t1) * u * u + 2 * (cx2 - cx1) * u * s + (t2 - cx2) * s * s);
-    };
-    double lo = 0, hi = 1, s = (t - t1) / (t2 - t1);
-    const double tolerance = 1e-12 * std::max(1.0, t2 - t1);
-    for (int i = 0; i < 60; ++i) {
-        const double err = x_of(s) - t;
+    if (t <= t1_) return v1_;
+    if (t >= t2_) return v2_;
+    int k = 0;
+    while (k + 1 < steps && xs_[k + 1] <= t) ++k;
+    // Solve x(s) = t inside the step's bracket: Newton from the linear guess, bisecting whenever
+    // a step would leave the bracket.
+    double lo = static_cast<double>(k) / steps, hi = static_cast<double>(k + 1) / steps;
+    const double span = xs_[k + 1] - xs_[k];
+    double s = span > 0 ? lo + (t - xs_[k]) / span / steps : lo;
+    const double tolerance = 1e-10 * (t2_ - t1_);
+    for (int i = 0; i < 40; ++i) {
+        const double err = ((xa_ * s + xb_) * s + xc_) * s + t1_ - t;
         if (std::abs(err) <= tolerance) break;
         if (err > 0) hi = s;
         else lo = s;
-        const double slope = dx_of(s);
+        const double slope = (3 * xa_ * s + 2 * xb_) * s + xc_;
         double next = slope > 0 ? s - err / slope : -1;
         if (next <= lo || next >= hi) next = (lo + hi) / 2;
         s = next;
     }
-    const double u = 1 - s;
-    return u * u * u * v1 + 3 * u * u * s * cy1 + 3 * u * s * s * cy2 + s * s * s * v2;
+    return ((ya_ * s + yb_) * s + yc_) * s + v1_;
 }
 
 int Timeline::key_at(double time) const {

@@ -74,17 +74,12 @@ void SkeletonLoader::read_curves(Timeline& tl, const Json& keys, bool percent,
                 fail(where + ": a curve value is not a number");
         tl.curves[k] = CurveType::Bezier;
         tl.bezier_first[k] = static_cast<int>(tl.beziers.size());
+        const double t1 = tl.times[k], t2 = tl.times[k + 1];
         for (std::size_t i = 0; i < values; ++i) {
-            Bezier b;
-            b.t1 = tl.times[k];
-            b.t2 = tl.times[k + 1];
-            b.v1 = percent ? 0 : tl.values[k * w + i];
-            b.v2 = percent ? 1 : tl.values[(k + 1) * w + i];
-            b.cx1 = std::clamp((*c)[4 * i].get<double>(), b.t1, b.t2);
-            b.cy1 = (*c)[4 * i + 1].get<double>();
-            b.cx2 = std::clamp((*c)[4 * i + 2].get<double>(), b.t1, b.t2);
-            b.cy2 = (*c)[4 * i + 3].get<double>();
-            tl.beziers.push_back(b);
+            auto at = [&](std::size_t n) { return (*c)[4 * i + n].get<double>(); };
+            tl.beziers.emplace_back(t1, percent ? 0 : tl.values[k * w + i],
+                                    std::clamp(at(0), t1, t2), at(1), std::clamp(at(2), t1, t2),
+                                    at(3), t2, percent ? 1 : tl.values[(k + 1) * w + i]);
         }
     }
 }

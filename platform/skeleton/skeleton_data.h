@@ -139,10 +139,22 @@ struct EventData {
     std::string name;
 };
 
-// A cubic Bézier between two keys: time on one axis, the value on the other.
-struct Bezier {
-    double t1 = 0, v1 = 0, cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0, t2 = 1, v2 = 1;
+// A cubic Bézier between two keys (t1, v1) and (t2, v2) with handles (cx1, cy1), (cx2, cy2):
+// time on one axis, the value on the other. Kept as polynomials in the curve parameter with
+// the time at nine even steps of it, which brackets the parameter for a few Newton steps.
+class Bezier {
+public:
+    Bezier() = default;
+    // The handles' times must lie between the keys' (so time only moves forward along the curve).
+    Bezier(double t1, double v1, double cx1, double cy1, double cx2, double cy2, double t2,
+           double v2);
     double value_at(double t) const;
+
+private:
+    static constexpr int steps = 8;
+    double t1_ = 0, t2_ = 1, v1_ = 0, v2_ = 1;
+    double xa_ = 0, xb_ = 0, xc_ = 1, ya_ = 0, yb_ = 0, yc_ = 1;  // x(s) = ((xa s + xb) s + xc) s + t1
+    double xs_[steps + 1] = {};
 };
 
 enum class CurveType : std::uint8_t { Linear, Stepped, Bezier };

@@ -26,9 +26,12 @@ struct Mat2 {
 };
 
 Mat2 local_linear(const BoneLocal& l) {
-    const double rx = (l.rotation + l.shear_x) * deg, ry = (l.rotation + 90 + l.shear_y) * deg;
-    return {std::cos(rx) * l.scale_x, std::cos(ry) * l.scale_y, std::sin(rx) * l.scale_x,
-            std::sin(ry) * l.scale_y};
+    const double rx = (l.rotation + l.shear_x) * deg;
+    const double cx = std::cos(rx), sx = std::sin(rx);
+    if (l.shear_x == l.shear_y)  // the y axis is the x axis turned a quarter
+        return {cx * l.scale_x, -sx * l.scale_y, sx * l.scale_x, cx * l.scale_y};
+    const double ry = (l.rotation + 90 + l.shear_y) * deg;
+    return {cx * l.scale_x, std::cos(ry) * l.scale_y, sx * l.scale_x, std::sin(ry) * l.scale_y};
 }
 
 Mat2 mul(const Mat2& p, const Mat2& q) {

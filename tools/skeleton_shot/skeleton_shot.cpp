@@ -1,0 +1,131 @@
+// skeleton-shot SKELETON.json ANIMATION SECONDS OUT.png [--skin NAME] [--scale N]
+// Renders one pose of a skeleton offscreen (the animation held at SECONDS, or at its end) on a
+// light grey background with a margin around the pose, and writes it as a PNG. --scale enlarges
+// small skeletons for a closer look.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/engine.h"
+#include "platform/skeleton/skeleton.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int margin = 16;
+constexpr int max_side = 4096;
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "skeleton-shot: %s\n"
+                 "usage: skeleton-shot SKELETON.json ANIMATION SECONDS OUT.png [--skin NAME] "
+                 "[--scale N]\n",
+                 why);
+    return 2;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "(none)" : out;
+}
+
+fs::path temp_folder() {
+    std::string pattern = (fs::temp_directory_path() / "skeleton-shot-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return fs::temp_directory_path() / "skeleton-shot";
+    return pattern;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string skin;
+    double scale = 1;
+    for (std::size_t i = 0; i < args.size();) {
+        if (args[i] == "--skin" || args[i] == "--scale") {
+            if (i + 1 >= args.size()) return usage((args[i] + " needs a value").c_str());
+            if (args[i] == "--skin") {
+                skin = args[i + 1];
+            } else {
+                char* end = nullptr;
+                scale = std::strtod(args[i + 1].c_str(), &end);
+                if (*end != '\0' || !(scale > 0 && scale <= 64)) return usage("bad --scale");
+            }
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+        } else if (args[i].rfind("--", 0) == 0) {
+            return usage(("unknown option " + args[i]).c_str());
+        } else {
+            ++i;
+        }
+    }
+    if (args.size() != 4) return usage("wrong number of arguments");
+    const std::string& json = args[0];
+    const std::string& animation = args[1];
+    const std::string& out = args[3];
+    char* end = nullptr;
+    const double seconds = std::strtod(args[2].c_str(), &end);
+    if (end == args[2].c_str() || *end != '\0' || !std::isfinite(seconds) || seconds < 0)
+        return usage("SECONDS must be a number of seconds, 0 or more");
+
+    lt::EngineOptions o;
+    o.video = lt::VideoMode::Offscreen;
+    o.width = 64;
+    o.height = 64;
+    o.save_dir = temp_folder();
+    int code = 0;
+    {
+        lt::Engine engine(o);
+        engine.log().set_echo(true);
+        lt::Gfx& gfx = engine.gfx();
+        std::string error;
+        auto data = lt::load_skeleton(json, gfx.sprites(), &error, &engine.log());
+        if (!data) {
+            std::fprintf(stderr, "skeleton-shot: %s\n", error.c_str());
+            code = 1;
+        } else {
+            lt::SkeletonInstance pose(data);
+            if (!skin.empty() && !pose.set_skin(skin)) {
+                std::fprintf(stderr, "skeleton-shot: no skin \"%s\"; skins: %s\n", skin.c_str(),
+                             joined(lt::skeleton_skin_names(*data)).c_str());
+                code = 1;
+            } else if (!pose.set_animation(animation, false)) {
+                std::fprintf(stderr, "skeleton-shot: no animation \"%s\"; animations: %s\n",
+                             animation.c_str(), joined(lt::skeleton_animation_names(*data)).c_str());
+                code = 1;
+            } else {
+                pose.set_frame(seconds * 60);
+                lt::SkeletonBounds b = pose.bounds();
+                b = {b.left * scale, b.top * scale, b.right * scale, b.bottom * scale};
+                const int w = std::clamp(static_cast<int>(std::ceil(b.right - b.left)) + 2 * margin,
+                                         1, max_side);
+                const int h = std::clamp(static_cast<int>(std::ceil(b.bottom - b.top)) + 2 * margin,
+                                         1, max_side);
+                gfx.begin_frame(lt::c_black);
+                const lt::TargetId target = gfx.create_target(w, h);
+                gfx.set_target(target);
+                gfx.clear(lt::make_color_rgb(221, 221, 221), 1);
+                pose.draw(gfx, margin - b.left, margin - b.top, {scale, scale});
+                const bool written = gfx.save_target_png(target, out);
+                gfx.reset_target();
+                gfx.free_target(target);
+                gfx.end_frame();
+                if (!written) {
+                    std::fprintf(stderr, "skeleton-shot: cannot write %s\n", out.c_str());
+                    code = 1;
+                } else {
+                    std::printf("skeleton-shot: %s %dx%d, \"%s\" frame %.1f of %d\n", out.c_str(),
+                                w, h, animation.c_str(), pose.frame(), pose.frame_count());
+                }
+            }
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(o.save_dir, ec);
+    return code;
+}
