@@ -151,7 +151,7 @@ void Entity::path_start(PathRef path, double speed, bool absolute) {
     path_position = 0;
     path_speed = speed;
     path_xoff_ = path_yoff_ = 0;
-    if (!path_) return;
+    if (!path_ || path_->points().empty()) return;  // nothing to follow: it stays, then ends
     const PathPoint p = path_->point_at(0);
     if (!absolute) {
         path_xoff_ = x - p.x;
@@ -166,18 +166,21 @@ void Entity::path_end() { path_.reset(); }
 void Entity::advance_path() {
     if (!path_) return;
     const double len = path_->length();
-    bool ended = len <= 0;
+    bool ended = !(len > 0) || !std::isfinite(len);
     if (!ended) {
         const double factor = path_->point_at(path_position).speed / 100.0;
-        path_position += path_speed * factor / len;
+        const double next = path_position + path_speed * factor / len;
+        path_position = std::isfinite(next) ? next : 1.0;
         if (path_position >= 1 || (path_position <= 0 && path_speed < 0)) {
             path_position = std::clamp(path_position, 0.0, 1.0);
             ended = true;
         }
     }
-    const PathPoint p = path_->point_at(path_position);
-    x = p.x + path_xoff_;
-    y = p.y + path_yoff_;
+    if (!path_->points().empty()) {
+        const PathPoint p = path_->point_at(path_position);
+        x = p.x + path_xoff_;
+        y = p.y + path_yoff_;
+    }
     if (ended) {
         path_.reset();
         world_->perform(this, {EventKind::PathEnd, 0});

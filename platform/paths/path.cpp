@@ -110,8 +110,13 @@ PathPoint Path::point_at(double fraction) const {
 std::vector<PathPoint> sample_path(const Path& path, double step) {
     std::vector<PathPoint> out;
     const double total = path.length();
-    if (step <= 0 || total <= 0) return out;
-    for (double d = 0; d < total; d += step) out.push_back(path.point_at(d / total));
+    if (!(step > 0) || !std::isfinite(step) || !(total > 0) || !std::isfinite(total)) return out;
+    // Counted in whole steps so that rounding never adds or drops a sample.
+    for (std::size_t i = 0; i < max_path_samples; ++i) {
+        const double d = static_cast<double>(i) * step;
+        if (d >= total) break;
+        out.push_back(path.point_at(d / total));
+    }
     return out;
 }
 

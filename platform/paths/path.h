@@ -4,6 +4,7 @@
 // inner segments, each inner point acting as a quadratic control point; tracing, its replay and the
 // path editor all sample this one curve.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -51,7 +52,9 @@ inline PathRef make_path(bool smooth = false, bool closed = false) {
     return std::make_shared<Path>(std::vector<PathPoint>{}, smooth, closed);
 }
 
-// Samples taken every `step` units of length from 0 while below the length.
+// Samples taken every `step` units of length from 0 while below the length, at most
+// `max_path_samples` of them; none for an empty path or a step that is not above 0.
+inline constexpr std::size_t max_path_samples = 100000;
 std::vector<PathPoint> sample_path(const Path& path, double step);
 
 }  // namespace lt

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/paths/path.h"
 #include "tests/harness/harness.h"
 
@@ -34,6 +36,12 @@ TEST(Path, ASmoothOpenPathRunsFromFirstToLastThroughInnerMidpoints) {
     }
     EXPECT_TRUE(passes);
     EXPECT_LT(p.length(), 300) << "the corners are cut";
+    // The first inner point is the control point of the first piece, which runs from the first
+    // point to that midpoint: half way along it lies at (75, 12.5).
+    bool controlled = false;
+    for (const lt::PathPoint& q : lt::sample_path(p, 0.25))
+        controlled |= std::abs(q.x - 75) < 0.3 && std::abs(q.y - 12.5) < 0.3;
+    EXPECT_TRUE(controlled);
     lt::Path two({{0, 0}, {30, 40}}, true, false);
     EXPECT_DOUBLE_EQ(two.length(), 50) << "a two-point smooth path is a line";
 }
@@ -44,6 +52,13 @@ TEST(Path, SamplesAreTakenEveryStepWhileBelowTheLength) {
     ASSERT_EQ(s.size(), 4u);
     EXPECT_NEAR(s[3].x, 30, 1e-9);
     EXPECT_TRUE(lt::sample_path(lt::Path{}, 10).empty());
+    EXPECT_TRUE(lt::sample_path(p, 0).empty());
+    // 0.1 is not exact in binary: a running sum would drift past the end and add a sample.
+    EXPECT_EQ(lt::sample_path(lt::Path({{0, 0}, {1, 0}}, false, false), 0.1).size(), 10u);
+    lt::Path far({{0, 0}, {1e300, 0}}, false, false);
+    EXPECT_EQ(lt::sample_path(far, 1).size(), lt::max_path_samples) << "bounded, not endless";
+    lt::Path endless({{0, 0}, {std::numeric_limits<double>::infinity(), 0}}, false, false);
+    EXPECT_TRUE(lt::sample_path(endless, 10).empty());
 }
 
 class walker : public lt::Entity {
@@ -73,6 +88,15 @@ TEST(Path, AnEntityFollowsAtItsSpeedScaledByThePointFactorsAndIsToldAtTheEnd) {
     w->path_start(path, 100, false);
     h.run_frames(1);
     EXPECT_NEAR(w->x, 520, 1e-6);
+    // A path without points leaves the entity where it stands and ends at once.
+    w->x = 300;
+    w->y = 40;
+    w->ended_at = -1;
+    w->path_start(lt::make_path(true), 10);
+    h.run_frames(1);
+    EXPECT_DOUBLE_EQ(w->x, 300);
+    EXPECT_DOUBLE_EQ(w->y, 40);
+    EXPECT_EQ(w->ended_at, static_cast<int>(h.frame()));
 }
 
 }  // namespace
