@@ -47,7 +47,9 @@ int Entity::image_number() const {
 
 void Entity::set_frame(double frame) {
     image_index = frame;
-    if (skeleton_) skeleton_->set_frame(frame);
+    if (!skeleton_) return;
+    skeleton_->set_frame(frame);
+    image_index = skeleton_->frame();  // wrapped or held as the animation shows it
 }
 
 double Entity::sprite_width() const {

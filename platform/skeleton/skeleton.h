@@ -15,9 +15,13 @@
 // - Slots: name, bone, color (RRGGBBAA), attachment, blend (normal, additive, multiply, screen).
 //   "dark" (two-colour tint) is read and ignored.
 // - Skins: the default skin and named skins with their attachments and their "bones", "ik" and
-//   "transform" lists. Attachments: region, mesh (weighted or not; hull and edges unused),
-//   linkedmesh (parent, skin, timelines), boundingbox, clipping (end slot; clipped by triangles
-//   of the polygon), point, path (read, not drawn). "sequence" shows its setup frame.
+//   "transform" lists. Attachments (the key is the name the skin holds; "name" and "path" name
+//   the atlas region): region (x, y, rotation, scaleX, scaleY, width and height, by default the
+//   region's original size, color), mesh (uvs 0..1 across the original image with v down from
+//   its top, triangles, vertices weighted or not, color; hull and edges unused), linkedmesh
+//   (parent, skin, timelines), boundingbox, clipping (end slot; the polygon is split into
+//   triangles that clip what is drawn), point, path (read, not drawn). "sequence" shows its
+//   setup frame (path + zero-padded number).
 // - Constraints: ik (one or two bones, mix, softness, bendPositive, compress, stretch, uniform,
 //   order, skin) and transform (offsets rotation, x, y, scaleX, scaleY, shearY; mixRotate, mixX,
 //   mixY, mixScaleX, mixScaleY, mixShearY; local, relative; order, skin). Path and physics
@@ -34,8 +38,12 @@
 //   (false, true = 90, or 90/180/270: the region is stored turned that far counter-clockwise in
 //   the page; "bounds" give the size in the image's own orientation) and "index". Page file names
 //   must lie beside the atlas (no absolute paths, no "..").
-// Limits: 64 MiB of JSON nested at most 64 deep, 2048 bones and slots, 65535 vertices per
-// attachment, 4 million keys, key times up to 100000 s.
+// - A slot's setup attachment comes from the default skin; the setup pose (the sprite's size)
+//   takes it from the first skin that has it when the default skin does not.
+// Limits: 64 MiB of JSON nested at most 64 deep, 2048 bones, slots and constraints each, 4096
+// skins, 65536 attachments, 65535 vertices per attachment (clipping 1024), 10000 animations and
+// events, 4 million keys, key times up to 100000 s; atlases of 8 MiB, 64 pages and pages of at
+// most 8192 pixels a side.
 //
 // Time: frames are counted at 60 a second of animation time. Colours are the engine's 24-bit
 // numbers. Coordinates: the file's y axis points up; bounds and drawing are in room orientation

@@ -242,6 +242,15 @@ TEST(SkeletonEntity, TheAnimationEndArrivesOnTheRightFrame) {
     EXPECT_EQ(e->ends, (std::vector<int>{140, 175}));
     // The hit box follows the pose: the body has jumped 30 up.
     EXPECT_NEAR(e->bbox().top, 100 - 94, 1e-3);
+    EXPECT_TRUE(e->hit_point(130, 40, true)) << "the fist, held up";
+    EXPECT_FALSE(e->hit_point(130, 120, true));
+    e->set_frame(45);
+    EXPECT_DOUBLE_EQ(e->image_index, 30) << "a non-looping animation's frame is held at its end";
+    // Deleting the sprite leaves entities that play it running on their own copy of the data.
+    h.world().sprites().remove(spr);
+    e->skeleton()->set_animation("wave");
+    h.run_frames(2);
+    EXPECT_DOUBLE_EQ(e->image_index, 2);
 }
 
 TEST(SkeletonConstraints, IkBendsTwoBonesToReachTheTarget) {
