@@ -311,6 +311,41 @@ TEST(SkeletonConstraints, TransformConstraintsCopyTheTargetByTheirMix) {
     expect_at(bone(s, "local"), 5, 0, 30);
 }
 
+TEST(SkeletonClipping, AClippingPolygonCutsTheSlotsUpToItsEnd) {
+    // An L-shaped (concave) polygon over the right half of a 40 x 40 square; a second square
+    // after the end slot is drawn whole.
+    const fs::path dir = lt::test::make_temp_dir("lt-skel-clip");
+    fs::copy_file(fixture("hero.atlas"), dir / "clip.atlas");
+    fs::copy_file(fixture("hero.png"), dir / "hero.png");
+    std::ofstream(dir / "clip.json") << R"({
+        "bones": [{"name": "root"}],
+        "slots": [
+            {"name": "mask", "bone": "root", "attachment": "mask"},
+            {"name": "cut", "bone": "root", "attachment": "cape"},
+            {"name": "whole", "bone": "root", "attachment": "cape"}
+        ],
+        "skins": [{"name": "default", "attachments": {
+            "mask": {"mask": {"type": "clipping", "end": "cut", "vertexCount": 6,
+                              "vertices": [0, -30, 30, -30, 30, 30, 10, 30, 10, 0, 0, 0]}},
+            "cut": {"cape": {"width": 40, "height": 40}},
+            "whole": {"cape": {"x": 100, "width": 40, "height": 40}}
+        }}]
+    })";
+    lt::SpriteStore store(nullptr);
+    auto data = load(store, (dir / "clip.json").string());
+    ASSERT_TRUE(data);
+    lt::SkeletonInstance s(data);
+    const lt::SkeletonBounds b = s.bounds();
+    EXPECT_NEAR(b.left, 0, 1e-4) << "cut at the polygon's left edge";
+    EXPECT_NEAR(b.top, -20, 1e-4);
+    EXPECT_NEAR(b.bottom, 20, 1e-4);
+    EXPECT_NEAR(b.right, 120, 1e-4) << "the slot after the end is not clipped";
+    ASSERT_TRUE(s.set_attachment("whole", ""));
+    EXPECT_NEAR(s.bounds().right, 20, 1e-4);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 TEST(SkeletonConstraints, InheritModesDecideWhatAChildTakesFromItsParent) {
     const JsonFile file(R"({
         "bones": [
