@@ -137,29 +137,30 @@ void skeleton_bench(bool headless, const fs::path& scratch) {
     }
     figure("skeleton_load_60_bones", thread_ms() - t0, "ms");
     SkeletonInstance skeleton(data);
+    // Update and draw run in separate loops: offscreen, the software renderer's threads rasterise
+    // each frame after it is sent, and would otherwise crowd the next frame's update.
     constexpr int frames = 6000;
-    double update = 0, draw = 0;
+    t0 = thread_ms();
     for (int f = 0; f < frames; ++f) {
-        t0 = thread_ms();
         skeleton.advance(1);
         skeleton.bounds();  // the pose is made when first asked for after a change
-        update += thread_ms() - t0;
-        if (!headless) {
-            Gfx& gfx = engine.gfx();
-            gfx.begin_frame(c_black);
-            gfx.begin_room_draw();
-            t0 = thread_ms();
-            skeleton.draw(gfx, 512, 400, {});
-            draw += thread_ms() - t0;
-            gfx.end_room_draw();
-            gfx.end_frame();
-        }
     }
-    figure("skeleton_update_60_bones_40_slots", update / frames, "ms");
-    if (!headless) {
-        figure("skeleton_draw_60_bones_40_slots", draw / frames, "ms");
-        figure("skeleton_update_and_draw_60_bones_40_slots", (update + draw) / frames, "ms");
+    const double update = (thread_ms() - t0) / frames;
+    figure("skeleton_update_60_bones_40_slots", update, "ms");
+    if (headless) return;
+    Gfx& gfx = engine.gfx();
+    double draw = 0;
+    for (int f = 0; f < frames; ++f) {
+        gfx.begin_frame(c_black);
+        gfx.begin_room_draw();
+        t0 = thread_ms();
+        skeleton.draw(gfx, 512, 400, {});
+        draw += thread_ms() - t0;
+        gfx.end_room_draw();
+        gfx.end_frame();
     }
+    figure("skeleton_draw_60_bones_40_slots", draw / frames, "ms");
+    figure("skeleton_update_and_draw_60_bones_40_slots", update + draw / frames, "ms");
 }
 
 }  // namespace lt::bench
