@@ -189,7 +189,7 @@ void skel::draw_posed_mesh(Gfx& gfx, const PosedMesh& mesh, double x, double y,
             const MeshVertex& v = mesh.vertices[run.first + i];
             const double sx = v.x * st.xscale, sy = -v.y * st.yscale;
             auto channel = [](float c) {
-                return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+                return static_cast<int>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
             };
             batch[i] = {x + sx * ca + sy * sa,
                         y - sx * sa + sy * ca,
