@@ -64,7 +64,8 @@ void write_skeleton(const fs::path& dir) {
     Json slots = Json::array(), atts = Json::object();
     for (int i = 0; i < slot_count; ++i) {
         const std::string slot = "s" + std::to_string(i), bone = "b" + std::to_string(1 + i);
-        slots.push_back({{"name", slot}, {"bone", bone}, {"attachment", "tile" + std::to_string(i)}});
+        slots.push_back(
+            {{"name", slot}, {"bone", bone}, {"attachment", "tile" + std::to_string(i)}});
         Json a;
         if (i < mesh_count) {
             // A strip of eight vertices weighted between the slot's bone and its parent.
@@ -78,8 +79,13 @@ void write_skeleton(const fs::path& dir) {
                                            w * 24 - 12, 0.3});
             }
             for (int q = 0; q < 3; ++q)
-                tris.insert(tris.end(), {2 * q, 2 * q + 1, 2 * q + 2, 2 * q + 1, 2 * q + 3, 2 * q + 2});
-            a = {{"type", "mesh"}, {"uvs", uvs}, {"triangles", tris}, {"vertices", verts}, {"hull", 8}};
+                tris.insert(tris.end(),
+                            {2 * q, 2 * q + 1, 2 * q + 2, 2 * q + 1, 2 * q + 3, 2 * q + 2});
+            a = {{"type", "mesh"},
+                 {"uvs", uvs},
+                 {"triangles", tris},
+                 {"vertices", verts},
+                 {"hull", 8}};
         } else {
             a = {{"x", 10}, {"width", 24}, {"height", 24}};
         }
@@ -91,10 +97,9 @@ void write_skeleton(const fs::path& dir) {
     for (int i = 1; i < bone_count; ++i) {
         const Json curve = {0.2, 0, 0.3, 20};
         bone_keys["b" + std::to_string(i)] = {
-            {"rotate",
-             Json::array({{{"value", 0}, {"curve", {0.15, 5, 0.35, 15}}},
-                          {{"time", 0.5}, {"value", 20}, {"curve", {0.65, 15, 0.85, 5}}},
-                          {{"time", 1}, {"value", 0}}})},
+            {"rotate", Json::array({{{"value", 0}, {"curve", {0.15, 5, 0.35, 15}}},
+                                    {{"time", 0.5}, {"value", 20}, {"curve", {0.65, 15, 0.85, 5}}},
+                                    {{"time", 1}, {"value", 0}}})},
             {"translate", Json::array({{{"x", 0}, {"y", 0}}, {{"time", 1}, {"x", 2}, {"y", 1}}})}};
     }
     for (int i = 0; i < slot_count; i += 4)

@@ -28,9 +28,12 @@ bool nesting_within(const std::string& text, int limit) {
     bool in_string = false, escaped = false;
     for (char c : text) {
         if (in_string) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') in_string = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
         } else if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
@@ -148,7 +151,9 @@ SpriteId load_skeleton_sprite(const std::string& json_path, SpriteStore& store, 
     return store.add_frames(std::move(s));
 }
 
-SkeletonBounds skeleton_setup_bounds(const SkeletonData& data) { return data.setup_mesh.bounds; }
+SkeletonBounds skeleton_setup_bounds(const SkeletonData& data) {
+    return data.setup_mesh.bounds;
+}
 
 std::vector<std::string> skeleton_animation_names(const SkeletonData& data) {
     std::vector<std::string> out;

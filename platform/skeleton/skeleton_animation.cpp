@@ -15,7 +15,9 @@ double wrap180(double degrees) {
     return degrees;
 }
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
@@ -48,8 +50,10 @@ double Bezier::value_at(double t) const {
     for (int i = 0; i < 40; ++i) {
         const double err = ((xa_ * s + xb_) * s + xc_) * s + t1_ - t;
         if (std::abs(err) <= tolerance) break;
-        if (err > 0) hi = s;
-        else lo = s;
+        if (err > 0)
+            hi = s;
+        else
+            lo = s;
         const double slope = (3 * xa_ * s + 2 * xb_) * s + xc_;
         double next = slope > 0 ? s - err / slope : -1;
         if (next <= lo || next >= hi) next = (lo + hi) / 2;
@@ -211,7 +215,8 @@ void apply_animation(const SkeletonData& data, const AnimationData& animation, d
                 apply_deform(tl, time, tl.key_at(time), attachments, pose.slots[target]);
                 break;
             case TimelineKind::DrawOrder: {
-                const std::vector<int>& order = tl.orders[static_cast<std::size_t>(tl.key_at(time))];
+                const std::vector<int>& order =
+                    tl.orders[static_cast<std::size_t>(tl.key_at(time))];
                 if (order.empty()) {
                     for (std::size_t i = 0; i < pose.draw_order.size(); ++i)
                         pose.draw_order[i] = static_cast<int>(i);
@@ -233,8 +238,7 @@ void apply_animation(const SkeletonData& data, const AnimationData& animation, d
                 break;
             }
             case TimelineKind::Transform:
-                for (int i = 0; i < 6; ++i)
-                    pose.transforms[target].mix[i] = tl.value(time, i);
+                for (int i = 0; i < 6; ++i) pose.transforms[target].mix[i] = tl.value(time, i);
                 break;
         }
     }
@@ -273,7 +277,8 @@ void blend_poses(const Pose& a, const Pose& b, double t, Pose& out) {
         SlotState& o = out.slots[i];
         const float f = static_cast<float>(t);
         o.color = {p.color.r + (q.color.r - p.color.r) * f, p.color.g + (q.color.g - p.color.g) * f,
-                   p.color.b + (q.color.b - p.color.b) * f, p.color.a + (q.color.a - p.color.a) * f};
+                   p.color.b + (q.color.b - p.color.b) * f,
+                   p.color.a + (q.color.a - p.color.a) * f};
         o.attachment = q.attachment;
         if (&o != &q) {
             o.deform_for = q.deform_for;
@@ -288,7 +293,8 @@ void blend_poses(const Pose& a, const Pose& b, double t, Pose& out) {
             } else if (q.deform_for < 0) {
                 o.deform_for = p.deform_for;
                 o.deform.resize(p.deform.size());
-                for (std::size_t k = 0; k < p.deform.size(); ++k) o.deform[k] = p.deform[k] * (1 - f);
+                for (std::size_t k = 0; k < p.deform.size(); ++k)
+                    o.deform[k] = p.deform[k] * (1 - f);
             }
         }
     }

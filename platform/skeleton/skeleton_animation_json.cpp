@@ -116,8 +116,10 @@ void SkeletonLoader::read_animation(const std::string& name, const Json& json) {
     const std::string where = "animation \"" + name + "\"";
     if (data_.find_animation(name) >= 0) fail(where + ": defined twice");
     // Slot timelines come first so that attachment keys are applied before deform keys.
-    if (const Json* slots = object_member(json, "slots", where)) read_slot_timelines(*slots, anim, where);
-    if (const Json* bones = object_member(json, "bones", where)) read_bone_timelines(*bones, anim, where);
+    if (const Json* slots = object_member(json, "slots", where))
+        read_slot_timelines(*slots, anim, where);
+    if (const Json* bones = object_member(json, "bones", where))
+        read_bone_timelines(*bones, anim, where);
     read_constraint_timelines(json, anim, where);
     if (json.contains("path")) note("path constraint keys");
     if (json.contains("physics")) note("physics constraint keys");
@@ -127,8 +129,8 @@ void SkeletonLoader::read_animation(const std::string& name, const Json& json) {
         if (const Json* keys = array_member(json, key, where)) read_draw_order(*keys, anim, where);
     if (const Json* keys = array_member(json, "events", where)) read_event_keys(*keys, anim, where);
     for (auto it = json.begin(); it != json.end(); ++it) {
-        static const char* known[] = {"slots", "bones", "ik", "transform", "path", "physics",
-                                      "attachments", "drawOrder", "draworder", "events"};
+        static const char* known[] = {"slots",   "bones",       "ik",        "transform", "path",
+                                      "physics", "attachments", "drawOrder", "draworder", "events"};
         if (std::none_of(std::begin(known), std::end(known),
                          [&](const char* k) { return it.key() == k; }))
             note("unknown animation part \"" + it.key() + "\"");
@@ -174,31 +176,30 @@ void SkeletonLoader::read_slot_timelines(const Json& json, AnimationData& anim,
                 anim.timelines.push_back(std::move(tl));
             } else if (kind == "rgba" || kind == "rgb") {
                 const int n = kind == "rgba" ? 4 : 3;
-                anim.timelines.push_back(numeric(
-                    n == 4 ? TimelineKind::Rgba : TimelineKind::Rgb, slot, n, keys, where,
-                    [&](const Json& k, double* out) {
-                        float f[4];
-                        colour(k, "color", f, n);
-                        to_doubles(f, out, n);
-                    }));
-            } else if (kind == "alpha") {
-                anim.timelines.push_back(numeric(TimelineKind::Alpha, slot, 1, keys, where,
+                anim.timelines.push_back(numeric(n == 4 ? TimelineKind::Rgba : TimelineKind::Rgb,
+                                                 slot, n, keys, where,
                                                  [&](const Json& k, double* out) {
-                                                     out[0] = number(k, "value", 0, where);
+                                                     float f[4];
+                                                     colour(k, "color", f, n);
+                                                     to_doubles(f, out, n);
                                                  }));
+            } else if (kind == "alpha") {
+                anim.timelines.push_back(numeric(
+                    TimelineKind::Alpha, slot, 1, keys, where,
+                    [&](const Json& k, double* out) { out[0] = number(k, "value", 0, where); }));
             } else if (kind == "rgba2" || kind == "rgb2") {
                 // The light colour tints; the dark colour is read for the curve layout only.
                 const int n = kind == "rgba2" ? 4 : 3;
                 note("two-colour tints (their dark colour)");
-                anim.timelines.push_back(numeric(
-                    n == 4 ? TimelineKind::Rgba2 : TimelineKind::Rgb2, slot, n + 3, keys, where,
-                    [&](const Json& k, double* out) {
-                        float f[4];
-                        colour(k, "light", f, n);
-                        to_doubles(f, out, n);
-                        colour(k, "dark", f, 3);
-                        to_doubles(f, out + n, 3);
-                    }));
+                anim.timelines.push_back(numeric(n == 4 ? TimelineKind::Rgba2 : TimelineKind::Rgb2,
+                                                 slot, n + 3, keys, where,
+                                                 [&](const Json& k, double* out) {
+                                                     float f[4];
+                                                     colour(k, "light", f, n);
+                                                     to_doubles(f, out, n);
+                                                     colour(k, "dark", f, 3);
+                                                     to_doubles(f, out + n, 3);
+                                                 }));
             } else if (kind == "sequence") {
                 note("sequence keys");
             } else {
@@ -219,22 +220,22 @@ void SkeletonLoader::read_bone_timelines(const Json& json, AnimationData& anim,
             const std::string where = bone_where + " " + kind;
             const Json& keys = *t;
             auto one = [&](TimelineKind k, const char* key, double fallback) {
-                anim.timelines.push_back(numeric(k, bone, 1, keys, where, [&](const Json& j, double* out) {
-                    out[0] = number(j, key, fallback, where);
-                }));
+                anim.timelines.push_back(numeric(
+                    k, bone, 1, keys, where,
+                    [&](const Json& j, double* out) { out[0] = number(j, key, fallback, where); }));
             };
             auto two = [&](TimelineKind k, double fallback) {
-                anim.timelines.push_back(numeric(k, bone, 2, keys, where, [&](const Json& j, double* out) {
-                    out[0] = number(j, "x", fallback, where);
-                    out[1] = number(j, "y", fallback, where);
-                }));
+                anim.timelines.push_back(
+                    numeric(k, bone, 2, keys, where, [&](const Json& j, double* out) {
+                        out[0] = number(j, "x", fallback, where);
+                        out[1] = number(j, "y", fallback, where);
+                    }));
             };
             if (kind == "rotate") {
-                anim.timelines.push_back(numeric(TimelineKind::Rotate, bone, 1, keys, where,
-                                                 [&](const Json& j, double* out) {
-                                                     out[0] = number(j, "value",
-                                                                     number(j, "angle", 0, where), where);
-                                                 }));
+                anim.timelines.push_back(numeric(
+                    TimelineKind::Rotate, bone, 1, keys, where, [&](const Json& j, double* out) {
+                        out[0] = number(j, "value", number(j, "angle", 0, where), where);
+                    }));
             } else if (kind == "translate") {
                 two(TimelineKind::Translate, 0);
             } else if (kind == "translatex") {
@@ -276,15 +277,16 @@ void SkeletonLoader::read_constraint_timelines(const Json& json, AnimationData& 
             const std::string where = anim_where + " ik \"" + c.key() + "\"";
             const int index = data_.find_ik(c.key());
             if (index < 0) fail(where + ": no such IK constraint");
-            Timeline tl = numeric(TimelineKind::Ik, index, 2, *c, where, [&](const Json& k, double* out) {
-                out[0] = number(k, "mix", 1, where);
-                out[1] = number(k, "softness", 0, where);
-            });
+            Timeline tl =
+                numeric(TimelineKind::Ik, index, 2, *c, where, [&](const Json& k, double* out) {
+                    out[0] = number(k, "mix", 1, where);
+                    out[1] = number(k, "softness", 0, where);
+                });
             for (const Json& k : *c)
-                tl.flags.push_back(static_cast<std::uint8_t>(
-                    (boolean(k, "bendPositive", true, where) ? 1 : 0) |
-                    (boolean(k, "compress", false, where) ? 2 : 0) |
-                    (boolean(k, "stretch", false, where) ? 4 : 0)));
+                tl.flags.push_back(
+                    static_cast<std::uint8_t>((boolean(k, "bendPositive", true, where) ? 1 : 0) |
+                                              (boolean(k, "compress", false, where) ? 2 : 0) |
+                                              (boolean(k, "stretch", false, where) ? 4 : 0)));
             anim.timelines.push_back(std::move(tl));
         }
     }
@@ -293,15 +295,15 @@ void SkeletonLoader::read_constraint_timelines(const Json& json, AnimationData& 
             const std::string where = anim_where + " transform \"" + c.key() + "\"";
             const int index = data_.find_transform(c.key());
             if (index < 0) fail(where + ": no such transform constraint");
-            anim.timelines.push_back(
-                numeric(TimelineKind::Transform, index, 6, *c, where, [&](const Json& k, double* out) {
-                    out[0] = number(k, "mixRotate", 1, where);
-                    out[1] = number(k, "mixX", 1, where);
-                    out[2] = number(k, "mixY", out[1], where);
-                    out[3] = number(k, "mixScaleX", 1, where);
-                    out[4] = number(k, "mixScaleY", out[3], where);
-                    out[5] = number(k, "mixShearY", 1, where);
-                }));
+            anim.timelines.push_back(numeric(TimelineKind::Transform, index, 6, *c, where,
+                                             [&](const Json& k, double* out) {
+                                                 out[0] = number(k, "mixRotate", 1, where);
+                                                 out[1] = number(k, "mixX", 1, where);
+                                                 out[2] = number(k, "mixY", out[1], where);
+                                                 out[3] = number(k, "mixScaleX", 1, where);
+                                                 out[4] = number(k, "mixScaleY", out[3], where);
+                                                 out[5] = number(k, "mixShearY", 1, where);
+                                             }));
         }
     }
 }
@@ -382,7 +384,8 @@ void SkeletonLoader::read_draw_order(const Json& keys, AnimationData& anim,
             while (original != static_cast<std::size_t>(slot))
                 unchanged.push_back(static_cast<int>(original++));
             const long long to = static_cast<long long>(original) + offset;
-            if (to < 0 || to >= static_cast<long long>(n) || order[static_cast<std::size_t>(to)] != -1)
+            if (to < 0 || to >= static_cast<long long>(n) ||
+                order[static_cast<std::size_t>(to)] != -1)
                 fail(where + ": an offset moves a slot out of range or onto another");
             order[static_cast<std::size_t>(to)] = static_cast<int>(original++);
         }

@@ -18,8 +18,10 @@ constexpr std::size_t max_pages = 64;
 constexpr std::size_t max_regions = 100000;
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -50,7 +52,8 @@ bool ints(const std::vector<std::string_view>& values, int count, int* out) {
 // A page file must stay beside the atlas: no absolute paths, no way up.
 bool safe_relative(std::string_view name) {
     const std::filesystem::path p{std::string(name)};
-    if (name.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    if (name.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory())
+        return false;
     for (const auto& part : p)
         if (part == "..") return false;
     return true;
@@ -120,7 +123,8 @@ bool parse_atlas(std::string_view text, Atlas& out, std::string* error) {
             finish_region();
             if (!in_page) {
                 if (out.pages.size() >= max_pages) return fail(line_no, "too many pages");
-                if (!safe_relative(line)) return fail(line_no, "page file must lie beside the atlas");
+                if (!safe_relative(line))
+                    return fail(line_no, "page file must lie beside the atlas");
                 AtlasPage page;
                 page.file = std::string(line);
                 out.pages.push_back(std::move(page));
@@ -253,8 +257,7 @@ bool load_atlas(const std::filesystem::path& file, GpuBackend* backend, Atlas& o
         const bool turned = r.degrees == 90 || r.degrees == 270;
         const int fw = turned ? r.height : r.width, fh = turned ? r.width : r.height;
         if (r.x + fw > page.width || r.y + fh > page.height) {
-            if (error)
-                *error = file.string() + ": region \"" + r.name + "\" lies outside its page";
+            if (error) *error = file.string() + ": region \"" + r.name + "\" lies outside its page";
             return false;
         }
     }

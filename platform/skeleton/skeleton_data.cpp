@@ -19,16 +19,26 @@ int skel::SkinData::find(int slot, std::string_view name) const {
     return -1;
 }
 
-int SkeletonData::find_bone(std::string_view name) const { return index_named(bones, name); }
-int SkeletonData::find_slot(std::string_view name) const { return index_named(slots, name); }
-int SkeletonData::find_skin(std::string_view name) const { return index_named(skins, name); }
+int SkeletonData::find_bone(std::string_view name) const {
+    return index_named(bones, name);
+}
+int SkeletonData::find_slot(std::string_view name) const {
+    return index_named(slots, name);
+}
+int SkeletonData::find_skin(std::string_view name) const {
+    return index_named(skins, name);
+}
 int SkeletonData::find_animation(std::string_view name) const {
     return index_named(animations, name);
 }
-int SkeletonData::find_ik(std::string_view name) const { return index_named(ik, name); }
+int SkeletonData::find_ik(std::string_view name) const {
+    return index_named(ik, name);
+}
 int SkeletonData::find_transform(std::string_view name) const {
     return index_named(transforms, name);
 }
-int SkeletonData::find_event(std::string_view name) const { return index_named(events, name); }
+int SkeletonData::find_event(std::string_view name) const {
+    return index_named(events, name);
+}
 
 }  // namespace lt

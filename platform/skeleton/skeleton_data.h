@@ -66,8 +66,8 @@ struct AtlasRegion {
     std::string name;
     int index = -1;
     int page = 0;
-    int x = 0, y = 0;           // top-left corner of the packed rectangle in the page
-    int width = 0, height = 0;  // packed size, in the image's own orientation
+    int x = 0, y = 0;                // top-left corner of the packed rectangle in the page
+    int width = 0, height = 0;       // packed size, in the image's own orientation
     int offset_x = 0, offset_y = 0;  // trimmed pixels at the left and at the bottom
     int original_width = 0, original_height = 0;
     int degrees = 0;  // 0, 90, 180 or 270
@@ -153,7 +153,8 @@ public:
 private:
     static constexpr int steps = 8;
     double t1_ = 0, t2_ = 1, v1_ = 0, v2_ = 1;
-    double xa_ = 0, xb_ = 0, xc_ = 1, ya_ = 0, yb_ = 0, yc_ = 1;  // x(s) = ((xa s + xb) s + xc) s + t1
+    double xa_ = 0, xb_ = 0, xc_ = 1, ya_ = 0, yb_ = 0,
+           yc_ = 1;  // x(s) = ((xa s + xb) s + xc) s + t1
     double xs_[steps + 1] = {};
 };
 
@@ -196,12 +197,12 @@ struct Timeline {
     std::vector<CurveType> curves;
     std::vector<int> bezier_first;  // per key: index of its first Bézier (one per value), or -1
     std::vector<Bezier> beziers;
-    std::vector<std::string> names;            // attachment keys ("" clears the slot)
-    std::vector<std::vector<int>> orders;      // draw order keys (empty: the setup order)
-    std::vector<int> events;                   // event keys
-    std::vector<std::vector<float>> deforms;   // deform keys: full offset lists
-    std::vector<Inherit> inherits;             // inherit keys
-    std::vector<std::uint8_t> flags;           // IK keys: bend positive, compress, stretch bits
+    std::vector<std::string> names;           // attachment keys ("" clears the slot)
+    std::vector<std::vector<int>> orders;     // draw order keys (empty: the setup order)
+    std::vector<int> events;                  // event keys
+    std::vector<std::vector<float>> deforms;  // deform keys: full offset lists
+    std::vector<Inherit> inherits;            // inherit keys
+    std::vector<std::uint8_t> flags;          // IK keys: bend positive, compress, stretch bits
 
     // The key at or before `time`, -1 before the first.
     int key_at(double time) const;

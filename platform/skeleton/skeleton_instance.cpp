@@ -198,7 +198,8 @@ bool SkeletonInstance::set_animation(std::string_view name, bool loop, int track
     State& st = *state_;
     const int index = data_->find_animation(name);
     if (index < 0 || track < 0 || track >= max_tracks) return false;
-    if (static_cast<int>(st.tracks.size()) <= track) st.tracks.resize(static_cast<std::size_t>(track) + 1);
+    if (static_cast<int>(st.tracks.size()) <= track)
+        st.tracks.resize(static_cast<std::size_t>(track) + 1);
     Track& t = st.tracks[static_cast<std::size_t>(track)];
     if (t.current.animation == index && !t.current.ended) {
         t.current.loop = loop;
@@ -280,9 +281,12 @@ void SkeletonInstance::set_frame(double frame) {
     if (st.tracks.empty() || st.tracks[0].current.animation < 0 || !std::isfinite(frame)) return;
     Entry& e = st.tracks[0].current;
     const double dur = st.anim(e).duration * fps;
-    if (dur <= 0) e.time = 0;
-    else if (e.loop) e.time = std::fmod(std::fmod(frame, dur) + dur, dur);
-    else e.time = std::clamp(frame, 0.0, dur);
+    if (dur <= 0)
+        e.time = 0;
+    else if (e.loop)
+        e.time = std::fmod(std::fmod(frame, dur) + dur, dur);
+    else
+        e.time = std::clamp(frame, 0.0, dur);
     e.ended = false;
     e.fresh = false;
     st.dirty = true;
@@ -304,7 +308,9 @@ bool SkeletonInstance::set_skins(const std::vector<std::string>& names) {
     return true;
 }
 
-bool SkeletonInstance::has_skin(std::string_view name) const { return data_->find_skin(name) >= 0; }
+bool SkeletonInstance::has_skin(std::string_view name) const {
+    return data_->find_skin(name) >= 0;
+}
 
 std::vector<std::string> SkeletonInstance::slot_names() const {
     std::vector<std::string> out;
@@ -350,7 +356,8 @@ bool SkeletonInstance::set_attachment_sprite(std::string_view slot, std::string_
     att.triangles = {0, 1, 2, 2, 3, 0};
     const double ax = sp->xorigin + place.xoffset, ay = sp->yorigin + place.yoffset;
     const double r = place.angle * pi / 180, cs = std::cos(r), sn = std::sin(r);
-    const double tw = fr.texture ? fr.texture->width() : 1, th = fr.texture ? fr.texture->height() : 1;
+    const double tw = fr.texture ? fr.texture->width() : 1,
+                 th = fr.texture ? fr.texture->height() : 1;
     const double cx[4] = {0, static_cast<double>(fr.w), static_cast<double>(fr.w), 0};
     const double cy[4] = {0, 0, static_cast<double>(fr.h), static_cast<double>(fr.h)};
     for (int k = 0; k < 4; ++k) {
@@ -361,11 +368,13 @@ bool SkeletonInstance::set_attachment_sprite(std::string_view slot, std::string_
         att.uvs.push_back(static_cast<float>((fr.x + cx[k]) / tw));
         att.uvs.push_back(static_cast<float>((fr.y + cy[k]) / th));
     }
-    auto same = std::find_if(st.runtime.begin(), st.runtime.end(), [&](const skel::AttachmentData& a) {
-        return a.slot == s && a.name == name;
-    });
-    if (same != st.runtime.end()) *same = std::move(att);
-    else st.runtime.push_back(std::move(att));
+    auto same =
+        std::find_if(st.runtime.begin(), st.runtime.end(),
+                     [&](const skel::AttachmentData& a) { return a.slot == s && a.name == name; });
+    if (same != st.runtime.end())
+        *same = std::move(att);
+    else
+        st.runtime.push_back(std::move(att));
     st.overridden[static_cast<std::size_t>(s)] = true;
     st.chosen[static_cast<std::size_t>(s)] = std::string(name);
     st.resolve();
@@ -403,7 +412,9 @@ bool SkeletonInstance::advance(double frames) {
     return ended;
 }
 
-const std::vector<std::string>& SkeletonInstance::events() const { return state_->events; }
+const std::vector<std::string>& SkeletonInstance::events() const {
+    return state_->events;
+}
 
 void SkeletonInstance::pose() const {
     State& st = *state_;
@@ -427,7 +438,8 @@ void SkeletonInstance::pose() const {
             }
             skel::apply_animation(data, st.anim(t.current), st.seconds(t.current), attachments,
                                   find, st.pose);
-            const double f = t.mix_duration > 0 ? std::clamp(t.mix_time / t.mix_duration, 0.0, 1.0) : 1;
+            const double f =
+                t.mix_duration > 0 ? std::clamp(t.mix_time / t.mix_duration, 0.0, 1.0) : 1;
             skel::blend_poses(st.scratch, st.pose, f, st.pose);
         } else {
             skel::apply_animation(data, st.anim(t.current), st.seconds(t.current), attachments,

@@ -18,7 +18,9 @@ constexpr std::size_t max_events = 10000;
 constexpr int max_vertices = 65535;
 constexpr double pi = 3.14159265358979323846;
 
-const char* type_name(const Json& j) { return j.type_name(); }
+const char* type_name(const Json& j) {
+    return j.type_name();
+}
 
 Inherit inherit_named(const std::string& s, const std::string& where) {
     if (s == "normal") return Inherit::Normal;
@@ -38,13 +40,14 @@ int hex_digit(char c) {
 
 }  // namespace
 
-void fail(std::string message) { throw LoadFailure{std::move(message)}; }
+void fail(std::string message) {
+    throw LoadFailure{std::move(message)};
+}
 
 double number(const Json& object, const char* key, double fallback, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
-    if (!it->is_number())
-        fail(where + ": \"" + key + "\" is " + type_name(*it) + ", not a number");
+    if (!it->is_number()) fail(where + ": \"" + key + "\" is " + type_name(*it) + ", not a number");
     const double v = it->get<double>();
     if (!std::isfinite(v)) fail(where + ": \"" + key + "\" is not a finite number");
     return v;
@@ -60,7 +63,8 @@ int integer(const Json& object, const char* key, int fallback, const std::string
 bool boolean(const Json& object, const char* key, bool fallback, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
-    if (!it->is_boolean()) fail(where + ": \"" + key + "\" is " + type_name(*it) + ", not a boolean");
+    if (!it->is_boolean())
+        fail(where + ": \"" + key + "\" is " + type_name(*it) + ", not a boolean");
     return it->get<bool>();
 }
 
@@ -82,7 +86,8 @@ const Json* array_member(const Json& object, const char* key, const std::string&
 const Json* object_member(const Json& object, const char* key, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) return nullptr;
-    if (!it->is_object()) fail(where + ": \"" + key + "\" is " + type_name(*it) + ", not an object");
+    if (!it->is_object())
+        fail(where + ": \"" + key + "\" is " + type_name(*it) + ", not an object");
     return &*it;
 }
 
@@ -165,8 +170,8 @@ void SkeletonLoader::read_bones(const Json& root) {
         l.shear_x = number(b, "shearX", 0, where);
         l.shear_y = number(b, "shearY", 0, where);
         // "transform" until 4.1, "inherit" from 4.2.
-        l.inherit = inherit_named(text(b, "inherit", text(b, "transform", "normal", where), where),
-                                  where);
+        l.inherit =
+            inherit_named(text(b, "inherit", text(b, "transform", "normal", where), where), where);
         bone.skin_required = boolean(b, "skin", false, where);
         data_.bones.push_back(std::move(bone));
     }
@@ -190,11 +195,16 @@ void SkeletonLoader::read_slots(const Json& root) {
         auto att = s.find("attachment");
         if (att != s.end() && !att->is_null()) slot.attachment = text(s, "attachment", "", where);
         const std::string blend = text(s, "blend", "normal", where);
-        if (blend == "normal") slot.blend = SlotBlend::Normal;
-        else if (blend == "additive") slot.blend = SlotBlend::Additive;
-        else if (blend == "multiply") slot.blend = SlotBlend::Multiply;
-        else if (blend == "screen") slot.blend = SlotBlend::Screen;
-        else fail(where + ": unknown blend mode \"" + blend + "\"");
+        if (blend == "normal")
+            slot.blend = SlotBlend::Normal;
+        else if (blend == "additive")
+            slot.blend = SlotBlend::Additive;
+        else if (blend == "multiply")
+            slot.blend = SlotBlend::Multiply;
+        else if (blend == "screen")
+            slot.blend = SlotBlend::Screen;
+        else
+            fail(where + ": unknown blend mode \"" + blend + "\"");
         data_.slots.push_back(std::move(slot));
     }
 }
@@ -218,7 +228,8 @@ void SkeletonLoader::read_constraints(const Json& root) {
             IkData ik;
             ik.name = text(c, "name", "", "ik");
             const std::string where = "ik \"" + ik.name + "\"";
-            if (ik.name.empty() || data_.find_ik(ik.name) >= 0) fail(where + ": missing or repeated name");
+            if (ik.name.empty() || data_.find_ik(ik.name) >= 0)
+                fail(where + ": missing or repeated name");
             ik.order = integer(c, "order", 0, where);
             ik.skin_required = boolean(c, "skin", false, where);
             ik.bones = bone_list(c, where);
@@ -295,20 +306,26 @@ void SkeletonLoader::read_skins(const Json& root) {
                 for (const Json& n : *list) {
                     if (!n.is_string()) fail(where + ": a name in \"" + key + "\" is not a string");
                     const int i = find(n.get<std::string>());
-                    if (i < 0) fail(where + ": \"" + key + "\" names unknown \"" + n.get<std::string>() + "\"");
+                    if (i < 0)
+                        fail(where + ": \"" + key + "\" names unknown \"" + n.get<std::string>() +
+                             "\"");
                     out.push_back(i);
                 }
             }
         };
-        names("bones", [&](const std::string& n) { return data_.find_bone(n); }, skin.bones);
-        names("ik", [&](const std::string& n) { return data_.find_ik(n); }, skin.ik);
-        names("transform", [&](const std::string& n) { return data_.find_transform(n); },
-              skin.transforms);
+        names(
+            "bones", [&](const std::string& n) { return data_.find_bone(n); }, skin.bones);
+        names(
+            "ik", [&](const std::string& n) { return data_.find_ik(n); }, skin.ik);
+        names(
+            "transform", [&](const std::string& n) { return data_.find_transform(n); },
+            skin.transforms);
         const Json* atts = object_member(s, "attachments", where);
         if (!atts) continue;
         for (auto slot_it = atts->begin(); slot_it != atts->end(); ++slot_it) {
             const int slot = slot_named(slot_it.key(), where);
-            if (!slot_it->is_object()) fail(where + ": slot \"" + slot_it.key() + "\" is not an object");
+            if (!slot_it->is_object())
+                fail(where + ": slot \"" + slot_it.key() + "\" is not an object");
             for (auto a = slot_it->begin(); a != slot_it->end(); ++a) {
                 if (!a->is_object())
                     fail(where + ": attachment \"" + a.key() + "\" is not an object");
@@ -342,7 +359,8 @@ void SkeletonLoader::read_vertices(const Json& json, int count, AttachmentData& 
     std::vector<double> v;
     v.reserve(std::min<std::size_t>(list->size(), 4u * max_vertices));
     for (const Json& x : *list) {
-        if (!x.is_number() || !std::isfinite(x.get<double>())) fail(where + ": a vertex value is not a number");
+        if (!x.is_number() || !std::isfinite(x.get<double>()))
+            fail(where + ": a vertex value is not a number");
         v.push_back(x.get<double>());
     }
     att.vertex_count = count;
@@ -432,7 +450,8 @@ void SkeletonLoader::read_attachment(SkinData& skin, int slot, const std::string
     } else if (type == "mesh" || type == "linkedmesh") {
         att.kind = AttachmentKind::Mesh;
         if (type == "linkedmesh") {
-            links_.push_back({index, slot, text(j, "parent", "", where), text(j, "skin", "default", where),
+            links_.push_back({index, slot, text(j, "parent", "", where),
+                              text(j, "skin", "default", where),
                               boolean(j, "timelines", true, where), path, where});
             if (links_.back().parent.empty()) fail(where + ": a linked mesh without a parent");
         } else {
@@ -442,7 +461,8 @@ void SkeletonLoader::read_attachment(SkinData& skin, int slot, const std::string
             if (uvs->size() % 2 != 0 || uvs->size() > 2u * max_vertices)
                 fail(where + ": bad uv count");
             for (const Json& u : *uvs) {
-                if (!u.is_number() || !std::isfinite(u.get<double>())) fail(where + ": a uv is not a number");
+                if (!u.is_number() || !std::isfinite(u.get<double>()))
+                    fail(where + ": a uv is not a number");
                 att.region_uvs.push_back(u.get<float>());
             }
             const int count = static_cast<int>(uvs->size() / 2);
@@ -495,12 +515,15 @@ void SkeletonLoader::link_meshes() {
             if (skin < 0) fail(l.where + ": no skin \"" + l.skin + "\"");
             const int parent = data_.skins[static_cast<std::size_t>(skin)].find(l.slot, l.parent);
             if (parent < 0) fail(l.where + ": no parent mesh \"" + l.parent + "\"");
-            const bool parent_pending = std::any_of(links_.begin(), links_.end(), [&](const PendingLink& o) {
-                return o.attachment == parent && !done[static_cast<std::size_t>(&o - links_.data())];
-            });
+            const bool parent_pending =
+                std::any_of(links_.begin(), links_.end(), [&](const PendingLink& o) {
+                    return o.attachment == parent &&
+                           !done[static_cast<std::size_t>(&o - links_.data())];
+                });
             if (parent_pending) continue;
             const AttachmentData& p = data_.attachments[static_cast<std::size_t>(parent)];
-            if (p.kind != AttachmentKind::Mesh) fail(l.where + ": parent \"" + l.parent + "\" is not a mesh");
+            if (p.kind != AttachmentKind::Mesh)
+                fail(l.where + ": parent \"" + l.parent + "\" is not a mesh");
             AttachmentData& a = data_.attachments[static_cast<std::size_t>(l.attachment)];
             a.vertex_count = p.vertex_count;
             a.weighted = p.weighted;
@@ -514,7 +537,8 @@ void SkeletonLoader::link_meshes() {
             --left;
             ++progress;
         }
-        if (progress == 0) fail(links_.front().where + ": linked meshes name each other in a circle");
+        if (progress == 0)
+            fail(links_.front().where + ": linked meshes name each other in a circle");
     }
     links_.clear();
 }

@@ -126,7 +126,9 @@ void clip_triangle(const MeshVertex (&tri)[3], const std::vector<Point>& clip,
     }
 }
 
-Rgba multiply(const Rgba& a, const Rgba& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Rgba multiply(const Rgba& a, const Rgba& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -153,7 +155,8 @@ void build_mesh(const SkeletonData& data, const Pose& pose, const std::vector<Bo
             world_vertices(*att, bone, world, deform, positions);
             triangulate(positions, clip);
             clip_end = att->end_slot;
-        } else if (shown && (att->kind == AttachmentKind::Region || att->kind == AttachmentKind::Mesh)) {
+        } else if (shown &&
+                   (att->kind == AttachmentKind::Region || att->kind == AttachmentKind::Mesh)) {
             const Rgba color = multiply(multiply(state.color, att->color), tints[su]);
             if (color.a > 0) {
                 world_vertices(*att, bone, world, deform, positions);
@@ -166,8 +169,10 @@ void build_mesh(const SkeletonData& data, const Pose& pose, const std::vector<Bo
                                   static_cast<float>(positions[v].y), att->uvs[2 * v],
                                   att->uvs[2 * v + 1], color};
                     }
-                    if (clip_end >= 0) clip_triangle(tri, clip, out.vertices);
-                    else out.vertices.insert(out.vertices.end(), tri, tri + 3);
+                    if (clip_end >= 0)
+                        clip_triangle(tri, clip, out.vertices);
+                    else
+                        out.vertices.insert(out.vertices.end(), tri, tri + 3);
                 }
                 const std::size_t count = out.vertices.size() - first;
                 if (count > 0) {
@@ -177,8 +182,8 @@ void build_mesh(const SkeletonData& data, const Pose& pose, const std::vector<Bo
                         last->first + last->count == first) {
                         last->count += count;
                     } else {
-                        out.runs.push_back({att->texture.get(), att->premultiplied, slot.blend,
-                                            first, count});
+                        out.runs.push_back(
+                            {att->texture.get(), att->premultiplied, slot.blend, first, count});
                     }
                 }
             }

@@ -94,7 +94,6 @@ void build_mesh(const SkeletonData& data, const Pose& pose, const std::vector<Bo
                 const std::vector<Rgba>& tints, PosedMesh& out);
 
 // Draws posed triangles at (x, y) in room orientation, scaled, turned and tinted by `style`.
-void draw_posed_mesh(Gfx& gfx, const PosedMesh& mesh, double x, double y,
-                     const SpriteStyle& style);
+void draw_posed_mesh(Gfx& gfx, const PosedMesh& mesh, double x, double y, const SpriteStyle& style);
 
 }  // namespace lt::skel

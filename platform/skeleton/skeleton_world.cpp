@@ -18,7 +18,9 @@ double wrap_pi(double r) {
     return r;
 }
 
-double wrap180(double d) { return wrap_pi(d * deg) / deg; }
+double wrap180(double d) {
+    return wrap_pi(d * deg) / deg;
+}
 
 struct Mat2 {
     double a = 1, b = 0, c = 0, d = 1;
@@ -39,7 +41,9 @@ Mat2 mul(const Mat2& p, const Mat2& q) {
             p.c * q.b + p.d * q.d};
 }
 
-Mat2 rotation(double r) { return {std::cos(r), -std::sin(r), std::sin(r), std::cos(r)}; }
+Mat2 rotation(double r) {
+    return {std::cos(r), -std::sin(r), std::sin(r), std::cos(r)};
+}
 
 // What a bone's local transform is multiplied by to give its world axes, by inherit mode.
 Mat2 parent_linear(Inherit mode, const BoneWorld* parent) {
@@ -114,8 +118,10 @@ public:
 
     void transform(const TransformData& d, const TransformState& s) {
         for (int b : d.bones) {
-            if (d.local) transform_local(d, s, b);
-            else transform_world(d, s, b);
+            if (d.local)
+                transform_local(d, s, b);
+            else
+                transform_world(d, s, b);
         }
     }
 
@@ -224,9 +230,9 @@ private:
         const double mr = s.mix[0], mx = s.mix[1], my = s.mix[2];
         const double msx = s.mix[3], msy = s.mix[4], msh = s.mix[5];
         if (mr != 0) {
-            double r = d.relative ? std::atan2(t.c, t.a) + d.offset_rotation * deg
-                                  : std::atan2(t.c, t.a) - std::atan2(w.c, w.a) +
-                                        d.offset_rotation * deg;
+            double r = d.relative
+                           ? std::atan2(t.c, t.a) + d.offset_rotation * deg
+                           : std::atan2(t.c, t.a) - std::atan2(w.c, w.a) + d.offset_rotation * deg;
             r = wrap_pi(r) * mr;
             const double cs = std::cos(r), sn = std::sin(r);
             const double a = w.a, b = w.b, c = w.c, dd = w.d;
@@ -261,8 +267,10 @@ private:
         if (msh != 0) {
             const double by = std::atan2(w.d, w.b);
             double r = std::atan2(t.d, t.b) - std::atan2(t.c, t.a);
-            if (d.relative) r = wrap_pi(r - pi / 2 + d.offset_shear_y * deg) * msh + by;
-            else r = by + (wrap_pi(r - (by - std::atan2(w.c, w.a))) + d.offset_shear_y * deg) * msh;
+            if (d.relative)
+                r = wrap_pi(r - pi / 2 + d.offset_shear_y * deg) * msh + by;
+            else
+                r = by + (wrap_pi(r - (by - std::atan2(w.c, w.a))) + d.offset_shear_y * deg) * msh;
             const double len = std::hypot(w.b, w.d);
             w.b = std::cos(r) * len;
             w.d = std::sin(r) * len;

@@ -34,7 +34,8 @@ void expect_pixels(const lt::Image& shot, const std::vector<Expect>& expected) {
     for (const Expect& e : expected) {
         const std::size_t i = (static_cast<std::size_t>(e.y) * shot.width + e.x) * 4;
         const int r = shot.rgba[i], g = shot.rgba[i + 1], b = shot.rgba[i + 2];
-        const bool close = std::abs(r - e.r) <= 8 && std::abs(g - e.g) <= 8 && std::abs(b - e.b) <= 8;
+        const bool close =
+            std::abs(r - e.r) <= 8 && std::abs(g - e.g) <= 8 && std::abs(b - e.b) <= 8;
         EXPECT_TRUE(close) << e.what << " at (" << e.x << ", " << e.y << "): got " << r << ", " << g
                            << ", " << b << " instead of " << e.r << ", " << e.g << ", " << e.b;
     }
@@ -49,7 +50,8 @@ TEST(SkeletonDraw, AFramesPixelsMatchThePoseWorkedOutFromTheFile) {
     o.first_room = "r";
     lt::test::Harness h(o);
     lt::LoadError error;
-    const lt::SpriteId spr = lt::load_skeleton_sprite(fixture("shot.json"), h.world().sprites(), &error);
+    const lt::SpriteId spr =
+        lt::load_skeleton_sprite(fixture("shot.json"), h.world().sprites(), &error);
     ASSERT_TRUE(spr) << error.message;
     lt::Entity* e = h.world().create<lt::Entity>(200, 200);
     e->set_sprite(spr);
@@ -74,17 +76,18 @@ TEST(SkeletonDraw, AFramesPixelsMatchThePoseWorkedOutFromTheFile) {
     e->set_frame(30);  // turned a quarter; the draw order now puts "a" over "b"
     ASSERT_TRUE(h.screenshot(dir / "frame30.png"));
     ASSERT_TRUE(lt::read_png(dir / "frame30.png", shot, &why)) << why;
-    expect_pixels(shot, {
-                            {185, 150, 255, 255, 0, "the square turned above the origin"},
-                            {210, 150, 255, 255, 0, "where the squares overlap, the tinted one on top"},
-                            {230, 150, 255, 0, 0, "the red square's uncovered part"},
-                            {250, 200, 0, 0, 0, "where the square was"},
-                            {240, 150, 0, 0, 0, "beside the red square"},
-                            {185, 240, 0, 255, 255, "the arrow's left half (turned in its page)"},
-                            {215, 240, 255, 0, 255, "the arrow's right half"},
-                            {185, 232, 0, 255, 255, "the arrow's left half, near its top"},
-                            {200, 256, 0, 0, 0, "below the arrow"},
-                        });
+    expect_pixels(shot,
+                  {
+                      {185, 150, 255, 255, 0, "the square turned above the origin"},
+                      {210, 150, 255, 255, 0, "where the squares overlap, the tinted one on top"},
+                      {230, 150, 255, 0, 0, "the red square's uncovered part"},
+                      {250, 200, 0, 0, 0, "where the square was"},
+                      {240, 150, 0, 0, 0, "beside the red square"},
+                      {185, 240, 0, 255, 255, "the arrow's left half (turned in its page)"},
+                      {215, 240, 255, 0, 255, "the arrow's right half"},
+                      {185, 232, 0, 255, 255, "the arrow's left half, near its top"},
+                      {200, 256, 0, 0, 0, "below the arrow"},
+                  });
     std::error_code ec;
     if (!std::getenv("LT_KEEP_TEST_SAVES")) fs::remove_all(dir, ec);
 }

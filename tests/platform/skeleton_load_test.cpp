@@ -82,40 +82,51 @@ TEST(SkeletonLoad, MalformedFilesAreRefusedWithAReason) {
         {"a slot on a missing bone",
          R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "nope"}]})",
          "no bone \"nope\""},
-        {"an unknown blend", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "blend": "glow"}]})",
+        {"an unknown blend",
+         R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "blend": "glow"}]})",
          "unknown blend mode"},
-        {"a bad colour", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "color": "ff00zz"}]})",
+        {"a bad colour",
+         R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "color": "ff00zz"}]})",
          "bad colour"},
         {"skins as an object (Spine 3)", "{" + b + R"(, "skins": {"default": {}}})", "not a list"},
         {"an unknown attachment type",
-         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"x": {"type": "hologram"}}}}]})",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"x": {"type": "hologram"}}}}]})",
          "unknown attachment type"},
         {"a region without an atlas",
          "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"pic": {}}}}]})",
          "no atlas"},
         {"a huge vertex count",
-         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 1000000000, "vertices": [0, 0]}}}}]})",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 1000000000, "vertices": [0, 0]}}}}]})",
          "vertex count out of range"},
         {"a negative vertex count",
-         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": -3, "vertices": []}}}}]})",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": -3, "vertices": []}}}}]})",
          "vertex count out of range"},
         {"a huge bone count in weights",
-         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 1, "vertices": [1000000000, 0, 0, 0, 1]}}}}]})",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 1, "vertices": [1000000000, 0, 0, 0, 1]}}}}]})",
          "bad bone count"},
         {"weights on a missing bone",
-         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 1, "vertices": [1, 99, 0, 0, 1]}}}}]})",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 1, "vertices": [1, 99, 0, 0, 1]}}}}]})",
          "does not exist"},
         {"weights that run short",
-         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 2, "vertices": [1, 0, 0, 0, 1]}}}}]})",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"type": "boundingbox", "vertexCount": 2, "vertices": [1, 0, 0, 0, 1]}}}}]})",
          "end early"},
         {"a triangle on a missing vertex",
-         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"m": {"type": "mesh", "uvs": [0, 0, 1, 0, 0, 1], "vertices": [0, 0, 1, 0, 0, 1], "triangles": [0, 1, 7]}}}}]})",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"m": {"type": "mesh", "uvs": [0, 0, 1, 0, 0, 1], "vertices": [0, 0, 1, 0, 0, 1], "triangles": [0, 1, 7]}}}}]})",
          "vertex that does not exist"},
         {"a linked mesh without its parent",
-         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"m": {"type": "linkedmesh", "parent": "ghost"}}}}]})",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"m": {"type": "linkedmesh", "parent": "ghost"}}}}]})",
          "no parent mesh"},
         {"a clipping end on a missing slot",
-         "{" + b + R"(, "skins": [{"name": "default", "attachments": {"s": {"c": {"type": "clipping", "end": "nope", "vertexCount": 3, "vertices": [0, 0, 1, 0, 0, 1]}}}}]})",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"c": {"type": "clipping", "end": "nope", "vertexCount": 3, "vertices": [0, 0, 1, 0, 0, 1]}}}}]})",
          "no slot \"nope\""},
         {"an IK pair that is not parent and child",
          R"({"bones": [{"name": "root"}, {"name": "a", "parent": "root"}, {"name": "c", "parent": "root"}],
@@ -125,33 +136,42 @@ TEST(SkeletonLoad, MalformedFilesAreRefusedWithAReason) {
          "{" + b + R"(, "transform": [{"name": "t", "bones": ["b"], "target": "nope"}]})",
          "no bone \"nope\""},
         {"keys on a missing bone",
-         "{" + b + R"(, "animations": {"a": {"bones": {"nope": {"rotate": [{}]}}}}})", "no bone \"nope\""},
+         "{" + b + R"(, "animations": {"a": {"bones": {"nope": {"rotate": [{}]}}}}})",
+         "no bone \"nope\""},
         {"keys on a missing slot",
-         "{" + b + R"(, "animations": {"a": {"slots": {"nope": {"alpha": [{}]}}}}})", "no slot \"nope\""},
+         "{" + b + R"(, "animations": {"a": {"slots": {"nope": {"alpha": [{}]}}}}})",
+         "no slot \"nope\""},
         {"a key showing a missing attachment",
-         "{" + b + R"(, "animations": {"a": {"slots": {"s": {"attachment": [{"name": "ghost"}]}}}}})",
+         "{" + b +
+             R"(, "animations": {"a": {"slots": {"s": {"attachment": [{"name": "ghost"}]}}}}})",
          "no attachment \"ghost\""},
         {"deform keys for a missing attachment",
-         "{" + b + R"(, "animations": {"a": {"attachments": {"default": {"s": {"ghost": {"deform": [{}]}}}}}}})",
+         "{" + b +
+             R"(, "animations": {"a": {"attachments": {"default": {"s": {"ghost": {"deform": [{}]}}}}}}})",
          "no such attachment"},
         {"a missing event", "{" + b + R"(, "animations": {"a": {"events": [{"name": "boom"}]}}})",
          "no event \"boom\""},
         {"keys out of order",
-         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"time": 1}, {"time": 0}]}}}}})",
+         "{" + b +
+             R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"time": 1}, {"time": 0}]}}}}})",
          "out of time order"},
         {"a key time far away",
          "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"time": 1e300}]}}}}})",
          "out of range"},
         {"keys that are not a list",
-         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": {"time": 0}}}}}})", "not a list"},
+         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": {"time": 0}}}}}})",
+         "not a list"},
         {"a short curve",
-         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"curve": [0.1]}, {"time": 1}]}}}}})",
+         "{" + b +
+             R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"curve": [0.1]}, {"time": 1}]}}}}})",
          "too few numbers"},
         {"an unknown curve",
-         "{" + b + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"curve": "bouncy"}, {"time": 1}]}}}}})",
+         "{" + b +
+             R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"curve": "bouncy"}, {"time": 1}]}}}}})",
          "unknown curve"},
         {"a draw order moving a slot out of range",
-         "{" + b + R"(, "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "s", "offset": 5}]}]}}})",
+         "{" + b +
+             R"(, "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "s", "offset": 5}]}]}}})",
          "out of range"},
     };
     lt::SpriteStore store(nullptr);
@@ -255,7 +275,8 @@ TEST(SkeletonLoad, UnplayedFeaturesAreNamedOnceAndUnknownNamesAreRefusedAtRunTim
     EXPECT_FALSE(s.set_animation("fly"));
     EXPECT_EQ(s.animation(), "a");
     EXPECT_FALSE(s.set_animation("a", true, 99)) << "tracks are limited";
-    EXPECT_FALSE(s.advance(std::numeric_limits<double>::infinity())) << "an endless advance is ignored";
+    EXPECT_FALSE(s.advance(std::numeric_limits<double>::infinity()))
+        << "an endless advance is ignored";
 }
 
 }  // namespace

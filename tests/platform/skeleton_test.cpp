@@ -186,7 +186,8 @@ TEST_F(SkeletonFixture, AttachmentsByNameAndKeysOnTop) {
 TEST_F(SkeletonFixture, AnAttachmentMadeFromAPictureSitsOnTheSlotsBone) {
     lt::SkeletonInstance s(data);
     s.clear_track(0);
-    const lt::SpriteId pic = store.add_pixels("letter", 20, 10, std::vector<std::uint8_t>(800, 255));
+    const lt::SpriteId pic =
+        store.add_pixels("letter", 20, 10, std::vector<std::uint8_t>(800, 255));
     store.set_origin(pic, 10, 5);
     lt::AttachmentPlacement place;
     place.xscale = place.yscale = 2;
@@ -217,7 +218,8 @@ TEST(SkeletonEntity, TheAnimationEndArrivesOnTheRightFrame) {
     o.first_room = "r";
     lt::test::Harness h(o);
     lt::LoadError error;
-    const lt::SpriteId spr = lt::load_skeleton_sprite(fixture("hero.json"), h.world().sprites(), &error);
+    const lt::SpriteId spr =
+        lt::load_skeleton_sprite(fixture("hero.json"), h.world().sprites(), &error);
     ASSERT_TRUE(spr) << error.message;
     const lt::Sprite* sp = h.world().sprites().get(spr);
     EXPECT_EQ(sp->width, 54);

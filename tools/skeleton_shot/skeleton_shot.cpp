@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
                 scale = std::strtod(args[i + 1].c_str(), &end);
                 if (*end != '\0' || !(scale > 0 && scale <= 64)) return usage("bad --scale");
             }
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
         } else if (args[i].rfind("--", 0) == 0) {
             return usage(("unknown option " + args[i]).c_str());
         } else {
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
                 code = 1;
             } else if (!pose.set_animation(animation, false)) {
                 std::fprintf(stderr, "skeleton-shot: no animation \"%s\"; animations: %s\n",
-                             animation.c_str(), joined(lt::skeleton_animation_names(*data)).c_str());
+                             animation.c_str(),
+                             joined(lt::skeleton_animation_names(*data)).c_str());
                 code = 1;
             } else {
                 pose.set_frame(seconds * 60);
