@@ -13,15 +13,6 @@ constexpr std::size_t max_keys = 4000000;
 constexpr std::size_t max_deform_floats = 32u << 20;
 constexpr double max_time = 100000;  // seconds
 
-Inherit inherit_key(const std::string& s, const std::string& where) {
-    if (s == "normal") return Inherit::Normal;
-    if (s == "onlyTranslation") return Inherit::OnlyTranslation;
-    if (s == "noRotationOrReflection") return Inherit::NoRotationOrReflection;
-    if (s == "noScale") return Inherit::NoScale;
-    if (s == "noScaleOrReflection") return Inherit::NoScaleOrReflection;
-    fail(where + ": unknown inherit mode \"" + s + "\"");
-}
-
 const Json& key_list(const Json& j, const std::string& where) {
     if (!j.is_array()) fail(where + ": keys are not a list");
     for (const Json& k : j)
@@ -261,7 +252,7 @@ void SkeletonLoader::read_bone_timelines(const Json& json, AnimationData& anim,
                 tl.target = bone;
                 tl.times = key_times(keys, where);
                 for (const Json& k : keys)
-                    tl.inherits.push_back(inherit_key(text(k, "inherit", "normal", where), where));
+                    tl.inherits.push_back(inherit_mode(text(k, "inherit", "normal", where), where));
                 anim.timelines.push_back(std::move(tl));
             } else {
                 note("unknown bone timeline \"" + kind + "\"");

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +33,8 @@ const Json* array_member(const Json& object, const char* key, const std::string&
 const Json* object_member(const Json& object, const char* key, const std::string& where);
 // "RRGGBBAA" or "RRGGBB".
 Rgba color(const Json& object, const char* key, const Rgba& fallback, const std::string& where);
+// "normal", "onlyTranslation", "noRotationOrReflection", "noScale", "noScaleOrReflection".
+Inherit inherit_mode(const std::string& name, const std::string& where);
 
 class SkeletonLoader {
 public:
@@ -48,6 +49,7 @@ private:
     void read_slots(const Json& root);
     void read_constraints(const Json& root);
     void read_skins(const Json& root);
+    // Attachments (skeleton_attachment_json.cpp).
     void read_attachment(SkinData& skin, int slot, const std::string& key, const Json& json);
     void read_vertices(const Json& json, int count, AttachmentData& att, const std::string& where);
     void set_region_uvs(AttachmentData& att, const std::string& path, const std::string& where);
