@@ -198,8 +198,8 @@ TEST(Manifest, SkeletonsAreWellFormedSpineJsonWithTheirAtlasAndPages) {
     }
 }
 
-// Enable when the skeleton runtime lands: today's stand-in refuses every skeleton.
-TEST(Manifest, DISABLED_SkeletonsLoadWithTheRuntime) {
+// Every generated skeleton loads with our runtime and offers the animations the manifest lists.
+TEST(Manifest, SkeletonsLoadWithTheRuntime) {
     const auto manifest = load_manifest();
     SpriteStore store(nullptr);
     for (const auto& e : entries_of(manifest, "skeleton")) {

@@ -3,19 +3,20 @@
 // light grey background with a margin around the pose, and writes it as a PNG. --scale enlarges
 // small skeletons for a closer look.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/runtime/engine.h"
+#include "platform/core/log.h"
+#include "platform/gfx/gpu_backend.h"
+#include "platform/runtime/video.h"
 #include "platform/skeleton/skeleton.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int margin = 16;
 constexpr int max_side = 4096;
@@ -33,12 +34,6 @@ std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
     return out.empty() ? "(none)" : out;
-}
-
-fs::path temp_folder() {
-    std::string pattern = (fs::temp_directory_path() / "skeleton-shot-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return fs::temp_directory_path() / "skeleton-shot";
-    return pattern;
 }
 
 }  // namespace
@@ -74,60 +69,51 @@ int main(int argc, char** argv) {
     if (end == args[2].c_str() || *end != '\0' || !std::isfinite(seconds) || seconds < 0)
         return usage("SECONDS must be a number of seconds, 0 or more");
 
-    lt::EngineOptions o;
-    o.video = lt::VideoMode::Offscreen;
-    o.width = 64;
-    o.height = 64;
-    o.save_dir = temp_folder();
-    int code = 0;
-    {
-        lt::Engine engine(o);
-        engine.log().set_echo(true);
-        lt::Gfx& gfx = engine.gfx();
-        std::string error;
-        auto data = lt::load_skeleton(json, gfx.sprites(), &error, &engine.log());
-        if (!data) {
-            std::fprintf(stderr, "skeleton-shot: %s\n", error.c_str());
-            code = 1;
-        } else {
-            lt::SkeletonInstance pose(data);
-            if (!skin.empty() && !pose.set_skin(skin)) {
-                std::fprintf(stderr, "skeleton-shot: no skin \"%s\"; skins: %s\n", skin.c_str(),
-                             joined(lt::skeleton_skin_names(*data)).c_str());
-                code = 1;
-            } else if (!pose.set_animation(animation, false)) {
-                std::fprintf(stderr, "skeleton-shot: no animation \"%s\"; animations: %s\n",
-                             animation.c_str(),
-                             joined(lt::skeleton_animation_names(*data)).c_str());
-                code = 1;
-            } else {
-                pose.set_frame(seconds * 60);
-                lt::SkeletonBounds b = pose.bounds();
-                b = {b.left * scale, b.top * scale, b.right * scale, b.bottom * scale};
-                const int w = std::clamp(static_cast<int>(std::ceil(b.right - b.left)) + 2 * margin,
-                                         1, max_side);
-                const int h = std::clamp(static_cast<int>(std::ceil(b.bottom - b.top)) + 2 * margin,
-                                         1, max_side);
-                gfx.begin_frame(lt::c_black);
-                const lt::TargetId target = gfx.create_target(w, h);
-                gfx.set_target(target);
-                gfx.clear(lt::make_color_rgb(221, 221, 221), 1);
-                pose.draw(gfx, margin - b.left, margin - b.top, {scale, scale});
-                const bool written = gfx.save_target_png(target, out);
-                gfx.reset_target();
-                gfx.free_target(target);
-                gfx.end_frame();
-                if (!written) {
-                    std::fprintf(stderr, "skeleton-shot: cannot write %s\n", out.c_str());
-                    code = 1;
-                } else {
-                    std::printf("skeleton-shot: %s %dx%d, \"%s\" frame %.1f of %d\n", out.c_str(),
-                                w, h, animation.c_str(), pose.frame(), pose.frame_count());
-                }
-            }
-        }
+    // Only drawing is needed: an offscreen GL context, no engine, no sound.
+    std::string error;
+    if (!lt::Video::acquire(lt::VideoMode::Offscreen, 64, 64, &error)) {
+        std::fprintf(stderr, "skeleton-shot: %s\n", error.c_str());
+        return 1;
     }
-    std::error_code ec;
-    fs::remove_all(o.save_dir, ec);
-    return code;
+    lt::Log log;
+    lt::Gfx gfx(std::make_unique<lt::GpuBackend>(log), log, 64, 64);
+    auto data = lt::load_skeleton(json, gfx.sprites(), &error, &log);
+    if (!data) {
+        std::fprintf(stderr, "skeleton-shot: %s\n", error.c_str());
+        return 1;
+    }
+    lt::SkeletonInstance pose(data);
+    if (!skin.empty() && !pose.set_skin(skin)) {
+        std::fprintf(stderr, "skeleton-shot: no skin \"%s\"; skins: %s\n", skin.c_str(),
+                     joined(lt::skeleton_skin_names(*data)).c_str());
+        return 1;
+    }
+    if (!pose.set_animation(animation, false)) {
+        std::fprintf(stderr, "skeleton-shot: no animation \"%s\"; animations: %s\n",
+                     animation.c_str(), joined(lt::skeleton_animation_names(*data)).c_str());
+        return 1;
+    }
+    pose.set_frame(seconds * 60);
+    lt::SkeletonBounds b = pose.bounds();
+    b = {b.left * scale, b.top * scale, b.right * scale, b.bottom * scale};
+    const int w =
+        std::clamp(static_cast<int>(std::ceil(b.right - b.left)) + 2 * margin, 1, max_side);
+    const int h =
+        std::clamp(static_cast<int>(std::ceil(b.bottom - b.top)) + 2 * margin, 1, max_side);
+    gfx.begin_frame(lt::c_black);
+    const lt::TargetId target = gfx.create_target(w, h);
+    gfx.set_target(target);
+    gfx.clear(lt::make_color_rgb(221, 221, 221), 1);
+    pose.draw(gfx, margin - b.left, margin - b.top, {scale, scale});
+    const bool written = gfx.save_target_png(target, out);
+    gfx.reset_target();
+    gfx.free_target(target);
+    gfx.end_frame();
+    if (!written) {
+        std::fprintf(stderr, "skeleton-shot: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("skeleton-shot: %s %dx%d, \"%s\" frame %.1f of %d\n", out.c_str(), w, h,
+                animation.c_str(), pose.frame(), pose.frame_count());
+    return 0;
 }
