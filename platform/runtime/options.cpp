@@ -44,6 +44,7 @@ std::string usage_text() {
            "  --frame-stats       print per-frame update and draw times at exit\n"
            "  --trace             print room starts and first entity creations\n"
            "  --input FILE        replay the touches, keys and messages of a script\n"
+           "  --remote-config FILE  the remote configuration's server values (JSON)\n"
            "  --help              this text\n";
 }
 
@@ -79,7 +80,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         const bool takes_value = a == "--video" || a == "--size" || a == "--frames" ||
                                  a == "--goto" || a == "--screenshot" || a == "--seed" ||
                                  a == "--os" || a == "--save-dir" || a == "--assets" ||
-                                 a == "--lang" || a == "--input";
+                                 a == "--lang" || a == "--input" || a == "--remote-config";
         if (!takes_value) return error("unknown option " + args[i]);
         if (!next(v)) return error(a + " needs a value");
         if (a == "--video") {
@@ -119,6 +120,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--input") {
             if (v.empty()) return error("bad --input value");
             o.input_script = v;
+        } else if (a == "--remote-config") {
+            if (v.empty()) return error("bad --remote-config value");
+            o.remote_config = v;
         }
     }
     if (!o.screenshot.empty() && o.video == VideoMode::None)

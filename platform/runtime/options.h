@@ -28,6 +28,7 @@ struct EngineOptions {
     bool frame_stats = false;
     bool trace = false;
     std::filesystem::path input_script;  // --input: a script of touches, keys and messages
+    std::filesystem::path remote_config;  // --remote-config: the remote configuration's values
 };
 
 struct ParseResult {

@@ -12,7 +12,8 @@ TEST(Options, ReadsEveryFlag) {
     const auto r = parse({"--video=offscreen", "--size", "1024x768", "--frames", "120", "--goto",
                           "rm_menu", "--screenshot", "a.png", "--seed", "7", "--os", "android",
                           "--save-dir", "/tmp/s", "--assets", "/tmp/a", "--lang", "de", "--realtime",
-                          "--frame-stats", "--trace", "--input", "s.txt"});
+                          "--frame-stats", "--trace", "--input", "s.txt",
+                          "--remote-config", "rc.json"});
     ASSERT_TRUE(r.options) << r.message;
     const lt::EngineOptions& o = *r.options;
     EXPECT_EQ(o.video, lt::VideoMode::Offscreen);
@@ -28,6 +29,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(o.device_language, "de");
     EXPECT_TRUE(o.realtime && o.frame_stats && o.trace);
     EXPECT_EQ(o.input_script, "s.txt");
+    EXPECT_EQ(o.remote_config, "rc.json");
 }
 
 TEST(Options, BadInputIsAnErrorWithExitCode2) {
@@ -35,7 +37,7 @@ TEST(Options, BadInputIsAnErrorWithExitCode2) {
         {"--bogus-flag"},      {"--video=3d"},        {"--size", "12"},  {"--size", "0x5"},
         {"--frames", "-1"},    {"--frames", "ten"},   {"--os", "beos"},  {"--lang", "deu"},
         {"--seed"},            {"--video=none", "--screenshot", "x.png"}, {"stray"},
-        {"--input"},
+        {"--input"},           {"--remote-config"},
     };
     for (const auto& args : bad) {
         const auto r = parse(args);
