@@ -29,7 +29,7 @@ struct Globals : EngineService {
     explicit Globals(Engine&) {}
 
     // ---- set by startupset, in its order ----
-    int inter_timeout = 30;                   // seconds between interstitials
+    double inter_timeout = 30;                // seconds between interstitials
     int os_config = 0;                        // store of the other-apps link: 1 on iOS
     int current_mediation = 0;                // ad adapter that init_ads creates
     bool ipromo_enabled = true;               // wave two creates ipromo_control (not on iOS)

@@ -53,6 +53,10 @@ struct Hooks : EngineService {
     // ---- infinite games ----
     std::function<void()> init_coloring_progress;  // "coloring_progress.map"
 
+    // ---- developer tools ----
+    // Hands a sound that `snd` started to the sound-debug overlay (while it exists).
+    std::function<void(const std::string& name, std::int64_t play)> sfx_drawer_add;
+
     // ---- the sound layer ----
     SoundHooks sound;
 

@@ -5,6 +5,10 @@
 #include "shell/rooms/free_res_carrier.h"
 #include "shell/rooms/room_change.h"
 #include "shell/rooms/swap_room.h"
+#include "shell/sound/fsnd.h"
+#include "shell/sound/music_track.h"
+#include "shell/sound/snd_stream.h"
+#include "shell/sound/voice_queue.h"
 #include "shell/startup/app_controller.h"
 #include "shell/startup/start_control.h"
 #include "shell/touch/btn_home.h"
@@ -23,6 +27,9 @@ void register_shell(Engine& engine) {
     types.add<mtPool>();
     types.add<bg>();
     types.add<btnHome>();
+    types.add<snd_stream>();
+    types.add<fsnd>();
+    types.add<voice_queue>();
 
     RoomRegistry& rooms = engine.rooms();
     rooms.add({.name = "rm_start",
@@ -35,6 +42,8 @@ void register_shell(Engine& engine) {
                }});
     // The template room: its set-up only fits the view; nothing enters it.
     rooms.add({.name = "rm_zagotovka", .setup = setup_view});
+
+    fill_sound_hooks(hooks());
 }
 
 }  // namespace lt

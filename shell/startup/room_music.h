@@ -2,11 +2,9 @@
 
 #include <string_view>
 
-namespace lt {
+#include "shell/sound/snd.h"
 
-inline constexpr const char* menu_snd = "menu_snd";
-inline constexpr const char* actions_snd = "actions_snd";
-inline constexpr const char* platformer_music = "na_platformer_idle";
+namespace lt {
 
 // The music at a room start, while the music switch is on: the menu restarts its track at every
 // entry, the platformer starts its own stream, every other room keeps (or starts) the action
