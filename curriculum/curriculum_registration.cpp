@@ -1,6 +1,8 @@
 #include "curriculum/curriculum_registration.h"
 
 #include "platform/runtime/engine.h"
+#include "services/analytics/game_events.h"
+#include "services/analytics/metrics.h"
 #include "shell/rooms/room_change.h"
 #include "shell/view/setup_view.h"
 
@@ -8,8 +10,11 @@ namespace lt {
 
 void register_curriculum(Engine& engine) {
     RoomRegistry& rooms = engine.rooms();
+    // Until the menu's controller exists its set-up makes the menu's entry reports itself.
     rooms.add({.name = "rm_menu", .clear_color = make_color_rgb(135, 206, 250), .setup = [] {
                    game_room_init("", false);
+                   metrica_flag("first_enter_menu");
+                   ez_send_event("main_menu", "enter");
                }});
     rooms.add({.name = "rm_menu_map", .clear_color = make_color_rgb(170, 225, 140), .setup = [] {
                    game_room_init("", true);

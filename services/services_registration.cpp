@@ -1,5 +1,6 @@
 #include "services/services_registration.h"
 
+#include "platform/device/analytics_service.h"
 #include "platform/runtime/engine.h"
 #include "services/ads/init_ads.h"
 #include "services/ads/mediation.h"
@@ -7,6 +8,8 @@
 #include "services/ads/test_banner.h"
 #include "services/age_gate/age_input_controller.h"
 #include "services/analytics/analytics.h"
+#include "services/analytics/game_events.h"
+#include "services/analytics/metrics.h"
 #include "services/analytics/remote_config.h"
 #include "services/promo/inter_promo_control.h"
 #include "services/promo/ipromo_control.h"
@@ -35,7 +38,16 @@ void register_services(Engine& engine) {
     // The age gate.
     rooms.add({.name = "rm_age_input", .clear_color = c_white, .setup = setup_view});
 
-    hooks().init_ads = init_ads;
+    Hooks& h = hooks();
+    h.init_ads = init_ads;
+    h.start_analytics = [] { lt::engine().service<AnalyticsService>().start(); };
+    h.metrics_init = metrics_init;
+    h.ez_send_event = [](const std::string& group, const std::vector<std::string>& values) {
+        std::vector<std::string> args{group};
+        args.insert(args.end(), values.begin(), values.end());
+        ez_send_event(args);
+    };
+    h.metrics_first_enter_menu = [] { metrica_flag("first_enter_menu"); };
 }
 
 }  // namespace lt

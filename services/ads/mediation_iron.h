@@ -7,6 +7,9 @@ namespace lt {
 
 class mediation_iron : public mediation {
     LT_ENTITY(mediation_iron, mediation)
+
+    bool banner_visible = false;  // the SDK's banner is on screen (the analytics banner minutes)
+
     void on_create() override { persistent = true; }
     void on_draw() override {}
 };

@@ -189,7 +189,9 @@ TEST(AppController, KeepsTheUpdateBookkeeping) {
 }
 
 TEST(AppController, MarksRemoteConfigurationAppliedOnASuccessfulFetch) {
-    Harness h;
+    HarnessOptions o;
+    o.register_types = register_game_without_remote_config;
+    Harness h(o);
     h.run_until_room("rm_menu");
     EXPECT_FALSE(g().remote_init);
     for (const Message& m :

@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of the shell tests: a remote configuration that applies itself one frame after it is
-// made (as the real one does), a trace of room starts and first creations by frame, and saved
-// files written before a launch.
+// Helpers of the shell tests: a remote configuration that never applies itself, a trace of room
+// starts and first creations by frame, and saved files written before a launch.
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -20,19 +19,18 @@ inline void PrintTo(const MusicRef& m, std::ostream* os) {
 
 namespace lt::test {
 
-class applying_remote_config : public Entity {
+// A remote configuration that never applies its values (the real one applies them one frame
+// after it is made), so that only the app controller's own rule can mark them applied.
+class idle_remote_config : public Entity {
     LT_ENTITY(remote_config, Entity)
-    void on_create() override {
-        persistent = true;
-        set_alarm(0, 1);
-    }
-    void on_alarm(int) override { g().remote_init = true; }
+    void on_create() override { persistent = true; }
+    void on_draw() override {}
 };
 
-// The whole game, with remote configuration applied one frame after wave one makes it.
-inline void register_game_with_remote_config(Engine& e) {
+// The whole game, with remote configuration never applied.
+inline void register_game_without_remote_config(Engine& e) {
     register_game(e);
-    e.types().add<applying_remote_config>();
+    e.types().add<idle_remote_config>();
 }
 
 // Room starts and first creations of a run, by frame.

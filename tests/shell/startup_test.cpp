@@ -31,7 +31,7 @@ TEST_P(StartupTiming, WavesAndFirstScreenComeOnTheirFrames) {
     HarnessOptions o;
     o.os = c.os;
     o.start = false;
-    if (c.remote_applies) o.register_types = register_game_with_remote_config;
+    if (!c.remote_applies) o.register_types = register_game_without_remote_config;
     Harness h(o);
     if (!c.first_install) h.engine().files().write_text("first_start.txt", "kek");
     h.engine().service<AssetCopy>().set_delay(c.copy_delay);
