@@ -71,4 +71,12 @@ void ez_send_event(const std::vector<std::string>& args) {
     logging(log_debug, "METRICS : " + compact(nlohmann::json(list)));
 }
 
+bool send_main_menu_frist_tap(std::string_view button) {
+    Metrics& m = metrics();
+    if (!m.metrics_main_menu_first_tap) return false;
+    m.metrics_main_menu_first_tap = false;
+    ez_send_event("main_menu", "first_tap", button);
+    return true;
+}
+
 }  // namespace lt

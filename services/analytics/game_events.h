@@ -34,6 +34,10 @@ void ez_send_event(const G& group, const V&... values) {
         std::vector<std::string>{std::string(std::string_view(group)), to_text(values)...});
 }
 
+// Reports ("main_menu", "first_tap", button) for the first main-menu tap of the launch; false
+// once it has been reported.
+bool send_main_menu_frist_tap(std::string_view button);
+
 // The parameter text of a chain: {"a":""} for one parameter, {"a":"b"} for two,
 // {"a":{"b":"c"}} for three, one level deeper for each further one.
 std::string event_chain(const std::vector<std::string>& params);
