@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -129,6 +130,35 @@ TEST_F(CommandLine, ABadScriptStopsBeforeTheRunWithItsLineAndExitCode2) {
     const GameRun missing = run({"--video=none", "--input", (dir_ / "none.txt").string()});
     EXPECT_EQ(missing.exit_code, 2);
     EXPECT_TRUE(missing.out.empty());
+}
+
+// The remote configuration of a file: only the raw events it enables go to analytics.jsonl, from
+// the frame after its answer; a broken file leaves the service offline, so nothing goes out.
+TEST_F(CommandLine, RemoteConfigurationFromAFileDecidesWhatIsReported) {
+    const fs::path config =
+        write("remote.json",
+              R"({"values": {"enable_metrica": ["funnel"]}, "delay": 0, "answer": "fetched"})");
+    GameRun r = run({"--video=none", "--frames", "30", "--remote-config", config.string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::istringstream lines(read_all(dir_ / "save" / "analytics.jsonl"));
+    int funnel = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line);
+        EXPECT_EQ(j["event"], "funnel") << line;
+        EXPECT_EQ(j["frame"], 2) << line;
+        ++funnel;
+    }
+    EXPECT_GT(funnel, 0);
+
+    fs::remove_all(dir_ / "save");
+    r = run({"--video=none", "--frames", "30", "--remote-config",
+             write("broken.json", R"({"values": 3})").string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.err.find("[ERROR] [remote config]"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "save" / "analytics.jsonl"));
+
+    r = run({"--video=none", "--remote-config"});
+    EXPECT_EQ(r.exit_code, 2);
 }
 
 }  // namespace
