@@ -36,6 +36,10 @@ TEST(RemoteConfig, NothingGoesOutBeforeTheAnswerIsApplied) {
     auto h = prepared_launch(1);
     remote_service(*h).set_delay(30);
     h->engine().start(first_room);
+    EXPECT_EQ(remote_defaults_text(),
+              "enable_metrica;[];exit_1st_session_rateus;0;startup_rateus;1;inter_timeout;5");
+    EXPECT_EQ(remote_service(*h).text("enable_metrica"), "[]") << "the defaults until the answer";
+    EXPECT_EQ(remote_service(*h).number("inter_timeout"), 5);
     ez_send_event("settings", "music", "on");  // before the defaults are applied
     h->run_frames(1);
     EXPECT_TRUE(g().remote_init) << "the defaults are applied one frame after the start";
