@@ -27,7 +27,7 @@ struct EngineOptions {
     bool realtime = false;
     bool frame_stats = false;
     bool trace = false;
-    std::filesystem::path input_script;  // --input: a script of touches, keys and messages
+    std::filesystem::path input_script;   // --input: a script of touches, keys and messages
     std::filesystem::path remote_config;  // --remote-config: the remote configuration's values
 };
 
