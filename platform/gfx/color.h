@@ -15,9 +15,15 @@ inline constexpr int c_yellow = 65535;
 inline constexpr int make_color_rgb(int r, int g, int b) {
     return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16);
 }
-inline constexpr int color_red(int c) { return c & 255; }
-inline constexpr int color_green(int c) { return (c >> 8) & 255; }
-inline constexpr int color_blue(int c) { return (c >> 16) & 255; }
+inline constexpr int color_red(int c) {
+    return c & 255;
+}
+inline constexpr int color_green(int c) {
+    return (c >> 8) & 255;
+}
+inline constexpr int color_blue(int c) {
+    return (c >> 16) & 255;
+}
 
 struct Rgba {
     float r = 1, g = 1, b = 1, a = 1;

@@ -2,114 +2,219 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/gfx/shader_library.h"
 
 namespace lt {
 namespace {
 
-const char* vertex_source = R"(#version 300 es
-layout(location = 0) in vec2 a_pos;
-layout(location = 1) in vec2 a_uv;
-layout(location = 2) in vec4 a_color;
-uniform mat4 u_proj;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    gl_Position = u_proj * vec4(a_pos, 0.0, 1.0);
-    v_uv = a_uv;
-    v_color = a_color;
-})";
+constexpr int max_sampler_units = 8;
 
-const char* fragment_source = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-in vec4 v_color;
-uniform sampler2D u_texture;
-out vec4 o_color;
-void main() {
-    o_color = texture(u_texture, v_uv) * v_color;
-})";
-
-GLuint compile(Log& log, GLenum kind, const char* source) {
+GLuint compile(GLenum kind, const std::string& source, std::string* error) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char buf[1024];
+        char buf[2048] = {};
         glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
-        log.debug_output(std::string("[gfx] shader compile failed: ") + buf);
+        if (error) *error = std::string(kind == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + buf;
+        glDeleteShader(s);
+        return 0;
     }
     return s;
+}
+
+int components(GLenum type) {
+    switch (type) {
+        case GL_FLOAT_VEC2:
+        case GL_INT_VEC2:
+        case GL_BOOL_VEC2:
+            return 2;
+        case GL_FLOAT_VEC3:
+        case GL_INT_VEC3:
+        case GL_BOOL_VEC3:
+            return 3;
+        case GL_FLOAT_VEC4:
+        case GL_INT_VEC4:
+        case GL_BOOL_VEC4:
+        case GL_FLOAT_MAT2:
+            return 4;
+        case GL_FLOAT_MAT3:
+            return 9;
+        case GL_FLOAT_MAT4:
+            return 16;
+        default:
+            return 1;
+    }
+}
+
+bool is_sampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_SAMPLER_3D || type == GL_SAMPLER_CUBE ||
+           type == GL_SAMPLER_2D_ARRAY;
+}
+
+bool is_integer(GLenum type) {
+    switch (type) {
+        case GL_INT:
+        case GL_INT_VEC2:
+        case GL_INT_VEC3:
+        case GL_INT_VEC4:
+        case GL_BOOL:
+        case GL_BOOL_VEC2:
+        case GL_BOOL_VEC3:
+        case GL_BOOL_VEC4:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void upload(GLint loc, GLenum type, GLsizei count, const float* v) {
+    if (is_integer(type)) {
+        const int n = components(type);
+        std::vector<GLint> iv(static_cast<std::size_t>(count) * n);
+        for (std::size_t i = 0; i < iv.size(); ++i)
+            iv[i] = static_cast<GLint>(v[i] + (v[i] < 0 ? -0.5f : 0.5f));
+        switch (n) {
+            case 1:
+                glUniform1iv(loc, count, iv.data());
+                break;
+            case 2:
+                glUniform2iv(loc, count, iv.data());
+                break;
+            case 3:
+                glUniform3iv(loc, count, iv.data());
+                break;
+            default:
+                glUniform4iv(loc, count, iv.data());
+                break;
+        }
+        return;
+    }
+    switch (type) {
+        case GL_FLOAT:
+            glUniform1fv(loc, count, v);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2fv(loc, count, v);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3fv(loc, count, v);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4fv(loc, count, v);
+            break;
+        case GL_FLOAT_MAT2:
+            glUniformMatrix2fv(loc, count, GL_FALSE, v);
+            break;
+        case GL_FLOAT_MAT3:
+            glUniformMatrix3fv(loc, count, GL_FALSE, v);
+            break;
+        case GL_FLOAT_MAT4:
+            glUniformMatrix4fv(loc, count, GL_FALSE, v);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
 
 GpuBackend::GpuBackend(Log& log) : log_(log) {
-    GLuint vs = compile(log_, GL_VERTEX_SHADER, vertex_source);
-    GLuint fs = compile(log_, GL_FRAGMENT_SHADER, fragment_source);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    proj_location_ = glGetUniformLocation(program_, "u_proj");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
+    glGenVertexArrays(1, &buffer_vao_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                          reinterpret_cast<void*>(2 * sizeof(float)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                          reinterpret_cast<void*>(4 * sizeof(float)));
+    point_attributes();
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = create_texture(1, 1, white);
-    set_blend(Blend::Normal);
+    glGenSamplers(1, &repeat_sampler_);
+    glSamplerParameteri(repeat_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(repeat_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(repeat_sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(repeat_sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    std::string error;
+    if (create_program(shader_default_body, &error) != 0)
+        log_.debug_output("[gfx] the default shader failed: " + error);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    batch_.reserve(6 * 4096);
 }
 
 GpuBackend::~GpuBackend() {
+    if (window_.fbo) targets_.push_back(window_);
     for (auto& t : targets_) {
         if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
         if (t.texture) glDeleteTextures(1, &t.texture);
     }
+    for (auto& p : programs_)
+        if (p.id) glDeleteProgram(p.id);
+    glDeleteSamplers(1, &repeat_sampler_);
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
+    glDeleteVertexArrays(1, &buffer_vao_);
 }
+
+void GpuBackend::point_attributes() {
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offsetof(GpuVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offsetof(GpuVertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offsetof(GpuVertex, r)));
+}
+
+// ---- textures and targets ----
 
 std::uint32_t GpuBackend::create_texture(int w, int h, const std::uint8_t* rgba) {
     flush();
     GLuint t = 0;
     glGenTextures(1, &t);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, t);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    applied_valid_ = false;
     return t;
 }
 
 void GpuBackend::free_texture(std::uint32_t texture) {
-    if (texture == 0) return;
+    if (texture == 0 || texture == white_) return;
     flush();
+    for (auto& p : programs_)
+        for (auto& u : p.uniforms)
+            if (u.unit >= 0 && u.texture == texture) {
+                u.texture = 0;
+                p.dirty = u.dirty = true;
+            }
     GLuint t = texture;
     glDeleteTextures(1, &t);
+    applied_valid_ = false;
 }
 
 void GpuBackend::write_texture(std::uint32_t texture, int w, int h, const std::uint8_t* rgba) {
     flush();
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    applied_valid_ = false;
 }
 
 std::uint32_t GpuBackend::create_target(int w, int h) {
@@ -121,7 +226,15 @@ std::uint32_t GpuBackend::create_target(int w, int h) {
     glGenFramebuffers(1, &r.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, r.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, r.texture, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        applied_valid_ = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, bound_fbo_);
+    if (!complete) {
         log_.debug_output("[gfx] render target " + std::to_string(w) + "x" + std::to_string(h) +
                           " is incomplete");
         glDeleteFramebuffers(1, &r.fbo);
@@ -136,9 +249,15 @@ void GpuBackend::free_target(std::uint32_t fbo) {
     flush();
     for (auto it = targets_.begin(); it != targets_.end(); ++it) {
         if (it->fbo != fbo) continue;
+        if (bound_fbo_ == fbo) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            bound_fbo_ = 0;
+            bound_is_target_ = false;
+        }
+        const std::uint32_t texture = it->texture;
         glDeleteFramebuffers(1, &it->fbo);
-        glDeleteTextures(1, &it->texture);
         targets_.erase(it);
+        free_texture(texture);
         return;
     }
 }
@@ -150,98 +269,347 @@ std::uint32_t GpuBackend::target_texture(std::uint32_t fbo) const {
 }
 
 void GpuBackend::bind_target(std::uint32_t fbo, int w, int h) {
+    if (bound_is_target_ && bound_fbo_ == fbo && bound_w_ == w && bound_h_ == h) return;
     flush();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, w, h);
+    bound_fbo_ = fbo;
     bound_is_target_ = true;
     bound_w_ = w;
     bound_h_ = h;
 }
 
 void GpuBackend::bind_window(int w, int h) {
+    std::uint32_t fbo = 0;
+    if (offscreen_window_) {
+        if (window_.w != w || window_.h != h || !window_.fbo) {
+            flush();
+            if (window_.fbo) {
+                targets_.push_back(window_);
+                free_target(window_.fbo);
+            }
+            window_ = {};
+            if (create_target(w, h)) {
+                window_ = targets_.back();
+                targets_.pop_back();
+            }
+        }
+        fbo = window_.fbo;
+    }
+    if (!bound_is_target_ && bound_fbo_ == fbo && bound_w_ == w && bound_h_ == h) return;
     flush();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, w, h);
+    bound_fbo_ = fbo;
     bound_is_target_ = false;
     bound_w_ = w;
     bound_h_ = h;
 }
 
 void GpuBackend::set_projection(double x, double y, double w, double h) {
-    flush();
     // Targets keep their first row at the top of the picture (as uploaded images do), so their
     // projection is flipped relative to the window's.
-    const float sy = bound_is_target_ ? 2.0f / static_cast<float>(h) : -2.0f / static_cast<float>(h);
-    const float ty = bound_is_target_ ? -1.0f - sy * static_cast<float>(y)
-                                      : 1.0f - sy * static_cast<float>(y);
+    const float sy =
+        bound_is_target_ ? 2.0f / static_cast<float>(h) : -2.0f / static_cast<float>(h);
+    const float ty =
+        bound_is_target_ ? -1.0f - sy * static_cast<float>(y) : 1.0f - sy * static_cast<float>(y);
     const float sx = 2.0f / static_cast<float>(w);
     const float tx = -1.0f - sx * static_cast<float>(x);
-    float m[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, tx, ty, 0, 1};
+    const float m[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, tx, ty, 0, 1};
+    if (std::equal(m, m + 16, proj_)) return;
+    flush();
     std::copy(m, m + 16, proj_);
+    ++proj_serial_;
 }
 
+// ---- state ----
+
 void GpuBackend::set_blend(Blend mode) {
-    flush();
-    switch (mode) {
-        case Blend::Normal:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                                GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case Blend::Add:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            break;
-        case Blend::Subtract:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
-            glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case Blend::Off:
-            glDisable(GL_BLEND);
-            break;
-    }
+    want_.blend = mode;
 }
 
 void GpuBackend::set_color_write(bool r, bool g, bool b, bool a) {
-    flush();
-    glColorMask(r, g, b, a);
+    want_.mask = static_cast<std::uint8_t>((r ? 1 : 0) | (g ? 2 : 0) | (b ? 4 : 0) | (a ? 8 : 0));
 }
 
-void GpuBackend::clear(Rgba c) {
+void GpuBackend::use_program(int program) {
+    want_.program = (program > 0 && program < static_cast<int>(programs_.size()) &&
+                     programs_[static_cast<std::size_t>(program)].id)
+                        ? program
+                        : 0;
+}
+
+void GpuBackend::clear(Rgba c, bool masked) {
     flush();
+    const std::uint8_t m = masked ? want_.mask : 15;
+    glColorMask(m & 1, (m >> 1) & 1, (m >> 2) & 1, (m >> 3) & 1);
+    applied_.mask = m;
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GpuBackend::triangles(std::uint32_t texture, const GpuVertex* v, std::size_t count) {
-    if (texture == 0) texture = white_;
-    if (texture != batch_texture_) flush();
-    batch_texture_ = texture;
-    batch_.insert(batch_.end(), v, v + count);
+// ---- programs ----
+
+int GpuBackend::create_program(const std::string& fragment_body, std::string* error) {
+    flush();
+    GLuint vs = compile(GL_VERTEX_SHADER, shader_vertex_source, error);
+    if (!vs) return -1;
+    GLuint fs =
+        compile(GL_FRAGMENT_SHADER, std::string(shader_fragment_prelude) + fragment_body, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return -1;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buf[2048] = {};
+        glGetProgramInfoLog(id, sizeof buf, nullptr, buf);
+        if (error) *error = std::string("link: ") + buf;
+        glDeleteProgram(id);
+        return -1;
+    }
+    Program p;
+    p.id = id;
+    p.proj_location = glGetUniformLocation(id, "u_proj");
+    p.flags_location = glGetUniformLocation(id, "u_lt_flags");
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "u_texture"), 0);
+    GLint count = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+    int unit = 1;
+    for (GLint i = 0; i < count; ++i) {
+        char name[256] = {};
+        GLsizei len = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id, static_cast<GLuint>(i), sizeof name, &len, &size, &type, name);
+        std::string n(name, static_cast<std::size_t>(len));
+        if (n.size() > 3 && n.compare(n.size() - 3, 3, "[0]") == 0) n.resize(n.size() - 3);
+        if (n == "u_proj" || n == "u_lt_flags" || n == "u_texture") continue;
+        Uniform u;
+        u.name = n;
+        u.location = glGetUniformLocation(id, n.c_str());
+        u.type = type;
+        u.size = size;
+        if (is_sampler(type)) {
+            if (unit >= max_sampler_units) continue;
+            u.unit = unit++;
+            glUniform1i(u.location, u.unit);
+        }
+        p.uniforms.push_back(std::move(u));
+    }
+    applied_valid_ = false;
+    programs_.push_back(std::move(p));
+    return static_cast<int>(programs_.size()) - 1;
+}
+
+GpuBackend::Program* GpuBackend::program(int index) {
+    if (index < 0 || index >= static_cast<int>(programs_.size())) return nullptr;
+    Program& p = programs_[static_cast<std::size_t>(index)];
+    return p.id ? &p : nullptr;
+}
+
+bool GpuBackend::set_uniform(int index, const std::string& name, const float* values,
+                             std::size_t n) {
+    Program* p = program(index);
+    if (!p) return false;
+    for (auto& u : p->uniforms) {
+        if (u.name != name || u.unit >= 0) continue;
+        const std::size_t per = static_cast<std::size_t>(components(u.type));
+        const std::size_t elements = std::min<std::size_t>(static_cast<std::size_t>(u.size),
+                                                           std::max<std::size_t>(1, n / per));
+        std::vector<float> v(elements * per, 0.0f);
+        std::copy(values, values + std::min(n, v.size()), v.begin());
+        if (v == u.value) return true;
+        if (!batch_.empty() && batch_state_.program == index) flush();
+        u.value = std::move(v);
+        u.dirty = p->dirty = true;
+        return true;
+    }
+    return false;
+}
+
+bool GpuBackend::set_sampler(int index, const std::string& name, std::uint32_t texture,
+                             bool repeat) {
+    Program* p = program(index);
+    if (!p) return false;
+    for (auto& u : p->uniforms) {
+        if (u.name != name || u.unit < 0) continue;
+        if (u.texture == texture && u.repeat == repeat) return true;
+        if (!batch_.empty() && batch_state_.program == index) flush();
+        u.texture = texture;
+        u.repeat = repeat;
+        u.dirty = p->dirty = true;
+        return true;
+    }
+    return false;
+}
+
+void GpuBackend::apply_program_uniforms(Program& p, const State& s) {
+    if (p.proj_serial != proj_serial_) {
+        glUniformMatrix4fv(p.proj_location, 1, GL_FALSE, proj_);
+        p.proj_serial = proj_serial_;
+    }
+    const int flags = (s.premultiplied ? 1 : 0) | (s.blend == Blend::Subtract ? 2 : 0);
+    if (p.flags != flags) {
+        glUniform1i(p.flags_location, flags);
+        p.flags = flags;
+    }
+    for (auto& u : p.uniforms) {
+        if (u.unit >= 0) {
+            // Samplers are bound on every draw: other programs share the units.
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
+            glBindTexture(GL_TEXTURE_2D, u.texture ? u.texture : white_);
+            glBindSampler(static_cast<GLuint>(u.unit), u.repeat ? repeat_sampler_ : 0);
+            continue;
+        }
+        if (!u.dirty) continue;
+        if (!u.value.empty())
+            upload(
+                u.location, u.type,
+                static_cast<GLsizei>(u.value.size() / static_cast<std::size_t>(components(u.type))),
+                u.value.data());
+        u.dirty = false;
+    }
+    p.dirty = false;
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GpuBackend::apply(const State& s) {
+    Program* p = program(s.program);
+    if (!p) p = &programs_[0];
+    if (!applied_valid_ || applied_.program != s.program) glUseProgram(p->id);
+    apply_program_uniforms(*p, s);
+    if (!applied_valid_ || applied_.texture != s.texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.texture);
+    }
+    if (!applied_valid_ || applied_.blend != s.blend) {
+        switch (s.blend) {
+            case Blend::Normal:
+                glEnable(GL_BLEND);
+                glBlendEquation(GL_FUNC_ADD);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case Blend::Add:
+                glEnable(GL_BLEND);
+                glBlendEquation(GL_FUNC_ADD);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
+                break;
+            case Blend::Subtract:
+                // destination x (1 - source), channel by channel; the shader has premultiplied
+                // the source colour by its opacity.
+                glEnable(GL_BLEND);
+                glBlendEquation(GL_FUNC_ADD);
+                glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_COLOR, GL_ZERO,
+                                    GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case Blend::Off:
+                glDisable(GL_BLEND);
+                break;
+        }
+    }
+    if (!applied_valid_ || applied_.mask != s.mask)
+        glColorMask(s.mask & 1, (s.mask >> 1) & 1, (s.mask >> 2) & 1, (s.mask >> 3) & 1);
+    applied_ = s;
+    applied_valid_ = true;
+}
+
+// ---- drawing ----
+
+GpuVertex* GpuBackend::append(std::uint32_t texture, std::size_t count, bool premultiplied) {
+    State s = want_;
+    s.texture = texture ? texture : white_;
+    s.premultiplied = premultiplied && texture != 0;
+    if (!batch_.empty() && !(s == batch_state_)) flush();
+    batch_state_ = s;
+    const std::size_t at = batch_.size();
+    batch_.resize(at + count);
+    return batch_.data() + at;
+}
+
+void GpuBackend::triangles(std::uint32_t texture, const GpuVertex* v, std::size_t count,
+                           bool premultiplied) {
+    if (count == 0) return;
+    std::copy(v, v + count, append(texture, count, premultiplied));
 }
 
 void GpuBackend::flush() {
     if (batch_.empty()) return;
-    glUseProgram(program_);
-    glUniformMatrix4fv(proj_location_, 1, GL_FALSE, proj_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batch_texture_);
+    apply(batch_state_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(GpuVertex)),
-                 batch_.data(), GL_STREAM_DRAW);
+    const std::size_t bytes = batch_.size() * sizeof(GpuVertex);
+    if (bytes > vbo_capacity_) {
+        vbo_capacity_ = std::max(bytes, vbo_capacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbo_capacity_), nullptr,
+                     GL_STREAM_DRAW);
+    } else {
+        // Orphan the old storage so the driver need not wait for draws still reading it.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbo_capacity_), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch_.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     stats_.draw_calls++;
     batch_.clear();
 }
 
+void GpuBackend::finish() {
+    flush();
+    glFinish();
+}
+
+std::uint32_t GpuBackend::create_buffer(const GpuVertex* v, std::size_t count) {
+    flush();
+    GLuint b = 0;
+    glGenBuffers(1, &b);
+    glBindBuffer(GL_ARRAY_BUFFER, b);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), v,
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    return b;
+}
+
+void GpuBackend::free_buffer(std::uint32_t buffer) {
+    if (!buffer) return;
+    flush();
+    GLuint b = buffer;
+    glDeleteBuffers(1, &b);
+}
+
+void GpuBackend::draw_strip(std::uint32_t buffer, std::size_t count, std::uint32_t texture,
+                            bool premultiplied) {
+    if (!buffer || count < 3) return;
+    flush();
+    State s = want_;
+    s.texture = texture ? texture : white_;
+    s.premultiplied = premultiplied && texture != 0;
+    apply(s);
+    glBindVertexArray(buffer_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    point_attributes();
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(count));
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    stats_.draw_calls++;
+}
+
+// ---- read-back ----
+
 std::vector<std::uint8_t> GpuBackend::read_pixels(int x, int y, int w, int h) {
     flush();
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(std::max(0, w)) * std::max(0, h) * 4);
     if (w <= 0 || h <= 0) return out;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     if (bound_is_target_) {
         glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
         return out;
@@ -254,6 +622,18 @@ std::vector<std::uint8_t> GpuBackend::read_pixels(int x, int y, int w, int h) {
         std::copy(raw.begin() + static_cast<long>((h - 1 - r) * row),
                   raw.begin() + static_cast<long>((h - r) * row),
                   out.begin() + static_cast<long>(r * row));
+    return out;
+}
+
+std::vector<std::uint8_t> GpuBackend::read_target_pixels(std::uint32_t fbo, int x, int y, int w,
+                                                         int h) {
+    flush();
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(std::max(0, w)) * std::max(0, h) * 4);
+    if (w <= 0 || h <= 0) return out;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, bound_fbo_);
     return out;
 }
 

@@ -1,8 +1,14 @@
 #pragma once
-// OpenGL ES 3 behind the drawing front: textures, render targets, one batched textured-triangle
-// path, blend modes and pixel read-back. Needs a current GL context (made by the runtime's video).
+// OpenGL ES 3 behind the drawing front: textures, render targets, shader programs with named
+// parameters, one batched textured-triangle path, frozen vertex buffers, blend modes, colour-write
+// masks and pixel read-back. Needs a current GL context (made by the runtime's video).
+//
+// Batching: state calls (blend, mask, program) only record what the next draw wants; triangles
+// queue up while texture, program, blend, mask and texture kind stay the same, and go out as one
+// draw call when any of them changes, when the target or projection changes, or at a read-back.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/gfx/color.h"
@@ -12,9 +18,27 @@ namespace lt {
 
 class Log;
 
+// One vertex as the GPU takes it: position in the space being drawn, texture coordinates 0..1,
+// and a straight-alpha colour as four bytes.
 struct GpuVertex {
-    float x, y, u, v, r, g, b, a;
+    float x, y, u, v;
+    std::uint8_t r, g, b, a;
 };
+
+inline std::uint8_t unit_to_byte(double v) {
+    return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : static_cast<int>(v * 255 + 0.5));
+}
+
+inline GpuVertex gpu_vertex(double x, double y, float u, float v, int color, double alpha) {
+    return {static_cast<float>(x),
+            static_cast<float>(y),
+            u,
+            v,
+            static_cast<std::uint8_t>(color_red(color)),
+            static_cast<std::uint8_t>(color_green(color)),
+            static_cast<std::uint8_t>(color_blue(color)),
+            unit_to_byte(alpha)};
+}
 
 class GpuBackend {
 public:
@@ -23,14 +47,21 @@ public:
     GpuBackend(const GpuBackend&) = delete;
     GpuBackend& operator=(const GpuBackend&) = delete;
 
+    // Textures (straight-alpha RGBA rows top to bottom; null pixels make a transparent texture).
     std::uint32_t create_texture(int w, int h, const std::uint8_t* rgba);
     void free_texture(std::uint32_t texture);
     std::uint32_t white_texture() const { return white_; }
+    void write_texture(std::uint32_t texture, int w, int h, const std::uint8_t* rgba);
 
-    // A framebuffer with a texture; returns the framebuffer handle (0 on failure).
+    // A framebuffer with a texture, cleared to transparent; returns the framebuffer handle
+    // (0 on failure).
     std::uint32_t create_target(int w, int h);
     void free_target(std::uint32_t fbo);
     std::uint32_t target_texture(std::uint32_t fbo) const;
+
+    // Offscreen runs draw the window into a framebuffer of their own, which takes whatever size
+    // the window is given (the offscreen surface keeps the size it was made with).
+    void set_offscreen_window(bool on) { offscreen_window_ = on; }
 
     // Where drawing goes: a target (rows top first) or the window; and which rectangle of the
     // space maps onto it.
@@ -40,15 +71,41 @@ public:
 
     void set_blend(Blend mode);
     void set_color_write(bool r, bool g, bool b, bool a);
-    void clear(Rgba color);
+    // Clears the bound framebuffer; `masked` honours the colour-write mask.
+    void clear(Rgba color, bool masked = false);
+
+    // Shader programs: a fragment shader body (see shader_library.h for what it may use) linked
+    // with the shared vertex shader. Returns the program number, or -1 with `error` filled.
+    int create_program(const std::string& fragment_body, std::string* error);
+    // The program later draws use; -1 or an unknown number is the default program.
+    void use_program(int program);
+    // Sets a named parameter of a program from floats (converted for int and bool parameters;
+    // arrays take as many elements as the values fill). False when the program has no such
+    // parameter.
+    bool set_uniform(int program, const std::string& name, const float* values, std::size_t n);
+    // Binds a texture to a named sampler parameter, clamped or repeating.
+    bool set_sampler(int program, const std::string& name, std::uint32_t texture, bool repeat);
 
     // Triangles from one texture; consecutive calls with the same texture and state are batched.
-    void triangles(std::uint32_t texture, const GpuVertex* v, std::size_t count);
+    // `premultiplied` says the texture's colours are already multiplied by its alpha.
+    void triangles(std::uint32_t texture, const GpuVertex* v, std::size_t count,
+                   bool premultiplied = false);
+    // Room for `count` vertices at the end of the batch, to be filled by the caller.
+    GpuVertex* append(std::uint32_t texture, std::size_t count, bool premultiplied = false);
     void flush();
+    // Waits until the GPU has finished everything queued (benchmarks).
+    void finish();
+
+    // Frozen vertex buffers drawn as triangle strips.
+    std::uint32_t create_buffer(const GpuVertex* v, std::size_t count);
+    void free_buffer(std::uint32_t buffer);
+    void draw_strip(std::uint32_t buffer, std::size_t count, std::uint32_t texture,
+                    bool premultiplied);
 
     // RGBA rows top to bottom of the bound framebuffer's rectangle.
     std::vector<std::uint8_t> read_pixels(int x, int y, int w, int h);
-    void write_texture(std::uint32_t texture, int w, int h, const std::uint8_t* rgba);
+    // The same from a target, whatever is bound.
+    std::vector<std::uint8_t> read_target_pixels(std::uint32_t fbo, int x, int y, int w, int h);
 
     DrawStats& stats() { return stats_; }
 
@@ -57,18 +114,59 @@ private:
         std::uint32_t fbo = 0, texture = 0;
         int w = 0, h = 0;
     };
+    struct Uniform {
+        std::string name;
+        int location = -1;
+        unsigned type = 0;
+        int size = 1;  // array length
+        std::vector<float> value;
+        bool dirty = false;
+        int unit = -1;  // texture unit of a sampler
+        std::uint32_t texture = 0;
+        bool repeat = false;
+    };
+    struct Program {
+        std::uint32_t id = 0;
+        int proj_location = -1, flags_location = -1;
+        std::vector<Uniform> uniforms;
+        std::uint64_t proj_serial = 0;
+        int flags = -1;
+        bool dirty = false;
+    };
+    struct State {
+        std::uint32_t texture = 0;
+        int program = 0;
+        Blend blend = Blend::Normal;
+        std::uint8_t mask = 15;
+        bool premultiplied = false;
+        bool operator==(const State&) const = default;
+    };
+
     Log& log_;
-    std::uint32_t program_ = 0;
-    int proj_location_ = -1;
-    std::uint32_t vao_ = 0, vbo_ = 0;
+    std::vector<Program> programs_;
+    std::uint32_t vao_ = 0, vbo_ = 0, buffer_vao_ = 0;
+    std::size_t vbo_capacity_ = 0;
     std::uint32_t white_ = 0;
+    std::uint32_t repeat_sampler_ = 0;
     std::vector<TargetRecord> targets_;
     std::vector<GpuVertex> batch_;
-    std::uint32_t batch_texture_ = 0;
+    State want_;         // what the next draw asks for (texture aside)
+    State batch_state_;  // what the queued vertices were asked with
+    State applied_;      // what GL is set to
+    bool applied_valid_ = false;
+    bool offscreen_window_ = false;
+    TargetRecord window_;  // the offscreen window
+    std::uint32_t bound_fbo_ = 0;
     bool bound_is_target_ = false;
     int bound_w_ = 0, bound_h_ = 0;
     float proj_[16] = {};
+    std::uint64_t proj_serial_ = 1;
     DrawStats stats_;
+
+    void apply(const State& s);
+    void apply_program_uniforms(Program& p, const State& s);
+    Program* program(int index);
+    void point_attributes();
 };
 
 }  // namespace lt

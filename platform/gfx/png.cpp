@@ -5,6 +5,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
+
+#include "platform/files/files.h"
 
 namespace lt {
 
@@ -41,9 +44,23 @@ bool read_png(const std::filesystem::path& file, Image& out, std::string* error)
     return decode_png(bytes, out, error);
 }
 
+std::vector<std::uint8_t> encode_png(int w, int h, const std::uint8_t* rgba) {
+    std::vector<std::uint8_t> out;
+    if (w <= 0 || h <= 0 || !rgba) return out;
+    auto sink = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes->insert(bytes->end(), p, p + size);
+    };
+    if (!stbi_write_png_to_func(sink, &out, w, h, 4, rgba, w * 4)) out.clear();
+    return out;
+}
+
 bool write_png(const std::filesystem::path& file, int w, int h, const std::uint8_t* rgba) {
-    if (w <= 0 || h <= 0) return false;
-    return stbi_write_png(file.string().c_str(), w, h, 4, rgba, w * 4) != 0;
+    const std::vector<std::uint8_t> bytes = encode_png(w, h, rgba);
+    if (bytes.empty()) return false;
+    return Files::write_atomic(
+        file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), nullptr);
 }
 
 }  // namespace lt

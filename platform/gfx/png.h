@@ -18,6 +18,9 @@ inline constexpr int max_image_side = 8192;
 
 bool decode_png(const std::vector<std::uint8_t>& bytes, Image& out, std::string* error);
 bool read_png(const std::filesystem::path& file, Image& out, std::string* error);
+// PNG bytes of RGBA rows top to bottom (empty on failure).
+std::vector<std::uint8_t> encode_png(int w, int h, const std::uint8_t* rgba);
+// Written atomically: a crash leaves the old file or the new one.
 bool write_png(const std::filesystem::path& file, int w, int h, const std::uint8_t* rgba);
 
 }  // namespace lt

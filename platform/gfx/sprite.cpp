@@ -54,18 +54,42 @@ SpriteId SpriteStore::load_png(const std::string& path, int frames, LoadError* e
 
 SpriteId SpriteStore::add_pixels(const std::string& name, int width, int height,
                                  const std::vector<std::uint8_t>& rgba, int frames) {
-    frames = std::clamp(frames, 1, std::max(1, width));
+    if (width <= 0 || height <= 0 || width > max_image_side || height > max_image_side ||
+        rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        return no_sprite;
+    frames = std::clamp(frames, 1, width);
     Sprite s;
     s.name = name;
     s.width = width / frames;
     s.height = height;
+    // Frames side by side get a one-pixel border copied from their own edge pixels, so that
+    // filtering at a frame's edge never reaches into its neighbour.
+    const int pad = frames > 1 ? 1 : 0;
+    const int sheet_w = frames * (s.width + 2 * pad), sheet_h = height + 2 * pad;
     std::shared_ptr<Texture> texture;
-    if (backend_)
-        texture = std::make_shared<Texture>(backend_, backend_->create_texture(width, height,
-                                                                               rgba.data()),
-                                            width, height);
+    if (backend_) {
+        std::uint32_t handle = 0;
+        if (pad == 0) {
+            handle = backend_->create_texture(width, height, rgba.data());
+        } else {
+            std::vector<std::uint8_t> sheet(static_cast<std::size_t>(sheet_w) * sheet_h * 4);
+            for (int f = 0; f < frames; ++f)
+                for (int y = 0; y < sheet_h; ++y)
+                    for (int x = 0; x < s.width + 2; ++x) {
+                        const int sx = f * s.width + std::clamp(x - 1, 0, s.width - 1);
+                        const int sy = std::clamp(y - 1, 0, height - 1);
+                        const std::size_t from = (static_cast<std::size_t>(sy) * width + sx) * 4;
+                        const std::size_t to =
+                            (static_cast<std::size_t>(y) * sheet_w + f * (s.width + 2) + x) * 4;
+                        std::copy_n(rgba.data() + from, 4, sheet.data() + to);
+                    }
+            handle = backend_->create_texture(sheet_w, sheet_h, sheet.data());
+        }
+        texture = std::make_shared<Texture>(backend_, handle, sheet_w, sheet_h);
+    }
     for (int f = 0; f < frames; ++f) {
-        s.frames.push_back({texture, f * s.width, 0, s.width, s.height});
+        s.frames.push_back(
+            {texture, f * (s.width + 2 * pad) + pad, pad, s.width, s.height, sheet_w, sheet_h});
         s.masks.push_back(make_alpha_mask(rgba.data(), width, f * s.width, 0, s.width, s.height));
     }
     s.bbox = mask_bounds(s.masks, s.width, s.height);

@@ -46,6 +46,7 @@ private:
 struct SpriteFrame {
     std::shared_ptr<Texture> texture;
     int x = 0, y = 0, w = 0, h = 0;
+    int sheet_w = 0, sheet_h = 0;  // size of the whole picture the frame lies in (0: the texture's)
 };
 
 struct AlphaMask {
@@ -90,7 +91,8 @@ class SpriteStore {
 public:
     explicit SpriteStore(GpuBackend* backend) : backend_(backend) {}
 
-    // A PNG file, as `frames` sub-images side by side. On failure returns no_sprite and fills error.
+    // A PNG file, as `frames` sub-images side by side. On failure returns no_sprite and fills
+    // error.
     SpriteId load_png(const std::string& path, int frames = 1, LoadError* error = nullptr);
     // RGBA pixels, straight alpha, rows top to bottom.
     SpriteId add_pixels(const std::string& name, int width, int height,

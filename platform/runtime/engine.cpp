@@ -68,6 +68,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         w = video_->width();
         h = video_->height();
         gpu = std::make_unique<GpuBackend>(log_);
+        gpu->set_offscreen_window(options_.video == VideoMode::Offscreen);
         device_->set_system_url_opener(options_.video == VideoMode::Window);
     }
     gfx_ = std::make_unique<Gfx>(std::move(gpu), log_, w, h);
