@@ -313,6 +313,8 @@ void Gfx::set_uniform(ShaderId id, const std::string& name, std::vector<float> v
 void Gfx::set_sampler(const std::string& name, SpriteId sprite, double frame, bool repeat) {
     const int program = program_of(shader_);
     if (program < 0) return;
+    // Tiling needs the picture's own texture, not a place in an atlas page.
+    if (repeat) sprites_.ensure_own_texture(sprite);
     const SpriteFrame* f = frame_of(sprite, frame);
     if (!f || !f->texture) return;
     if (!gpu_->set_sampler(program, name, f->texture->handle(), repeat))

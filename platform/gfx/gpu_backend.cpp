@@ -217,6 +217,34 @@ void GpuBackend::write_texture(std::uint32_t texture, int w, int h, const std::u
     applied_valid_ = false;
 }
 
+void GpuBackend::write_texture_region(std::uint32_t texture, int x, int y, int w, int h,
+                                      const std::uint8_t* rgba) {
+    flush();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    applied_valid_ = false;
+}
+
+std::vector<std::uint8_t> GpuBackend::read_texture_region(std::uint32_t texture, int x, int y,
+                                                          int w, int h) {
+    flush();
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(std::max(0, w)) * std::max(0, h) * 4);
+    if (out.empty()) return out;
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, bound_fbo_);
+    glDeleteFramebuffers(1, &fbo);
+    return out;
+}
+
 std::uint32_t GpuBackend::create_target(int w, int h) {
     flush();
     TargetRecord r;

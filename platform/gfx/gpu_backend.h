@@ -52,6 +52,11 @@ public:
     void free_texture(std::uint32_t texture);
     std::uint32_t white_texture() const { return white_; }
     void write_texture(std::uint32_t texture, int w, int h, const std::uint8_t* rgba);
+    void write_texture_region(std::uint32_t texture, int x, int y, int w, int h,
+                              const std::uint8_t* rgba);
+    // A rectangle of a texture's pixels (RGBA rows top to bottom).
+    std::vector<std::uint8_t> read_texture_region(std::uint32_t texture, int x, int y, int w,
+                                                  int h);
 
     // A framebuffer with a texture, cleared to transparent; returns the framebuffer handle
     // (0 on failure).

@@ -4,6 +4,7 @@
 
 #include "platform/gfx/gpu_backend.h"
 #include "platform/gfx/png.h"
+#include "platform/gfx/sprite_atlas.h"
 
 namespace lt {
 
@@ -62,6 +63,31 @@ SpriteId SpriteStore::add_pixels(const std::string& name, int width, int height,
     s.name = name;
     s.width = width / frames;
     s.height = height;
+    std::vector<int> pages;
+    if (backend_ && atlas_on_ && s.width <= SpriteAtlas::max_side &&
+        s.height <= SpriteAtlas::max_side) {
+        for (int f = 0; f < frames; ++f) {
+            auto place = atlas_->add(rgba.data(), width, f * s.width, 0, s.width, s.height);
+            if (!place) break;
+            s.frames.push_back({place->texture, place->x, place->y, s.width, s.height,
+                                SpriteAtlas::page_size, SpriteAtlas::page_size});
+            pages.push_back(place->page);
+        }
+        if (static_cast<int>(s.frames.size()) != frames) {  // the atlas is full: no atlas
+            for (int page : pages) atlas_->release(page);
+            pages.clear();
+            s.frames.clear();
+        }
+    }
+    if (!s.frames.empty()) {
+        for (int f = 0; f < frames; ++f)
+            s.masks.push_back(
+                make_alpha_mask(rgba.data(), width, f * s.width, 0, s.width, s.height));
+        s.bbox = mask_bounds(s.masks, s.width, s.height);
+        const SpriteId id = add_frames(std::move(s));
+        slots_[id.index].atlas_pages = std::move(pages);
+        return id;
+    }
     // Frames side by side get a one-pixel border copied from their own edge pixels, so that
     // filtering at a frame's edge never reaches into its neighbour.
     const int pad = frames > 1 ? 1 : 0;
@@ -96,6 +122,38 @@ SpriteId SpriteStore::add_pixels(const std::string& name, int width, int height,
     return add_frames(std::move(s));
 }
 
+SpriteStore::SpriteStore(GpuBackend* backend)
+    : backend_(backend), atlas_(std::make_unique<SpriteAtlas>(backend)) {}
+
+SpriteStore::~SpriteStore() {
+    slots_.clear();
+    atlas_.reset();
+}
+
+std::size_t SpriteStore::atlas_pages_in_use() const {
+    return atlas_->pages_in_use();
+}
+
+bool SpriteStore::ensure_own_texture(SpriteId id) {
+    Sprite* s = get_mutable(id);
+    if (!s) return false;
+    Slot& slot = slots_[id.index];
+    if (!backend_ || slot.atlas_pages.empty()) return true;
+    for (std::size_t f = 0; f < s->frames.size(); ++f) {
+        SpriteFrame& fr = s->frames[f];
+        if (!fr.texture) continue;
+        const auto px = backend_->read_texture_region(fr.texture->handle(), fr.x, fr.y, fr.w, fr.h);
+        fr.texture = std::make_shared<Texture>(
+            backend_, backend_->create_texture(fr.w, fr.h, px.data()), fr.w, fr.h);
+        fr.x = fr.y = 0;
+        fr.sheet_w = fr.w;
+        fr.sheet_h = fr.h;
+    }
+    for (int page : slot.atlas_pages) atlas_->release(page);
+    slot.atlas_pages.clear();
+    return true;
+}
+
 SpriteId SpriteStore::add_frames(Sprite sprite) {
     std::uint32_t index;
     if (!free_.empty()) {
@@ -126,6 +184,8 @@ void SpriteStore::remove(SpriteId id) {
     if (!get(id)) return;
     Slot& slot = slots_[id.index];
     slot.sprite.reset();
+    for (int page : slot.atlas_pages) atlas_->release(page);
+    slot.atlas_pages.clear();
     ++slot.generation;
     free_.push_back(id.index);
     --live_;

@@ -13,6 +13,7 @@ namespace lt {
 
 class GpuBackend;
 class SkeletonData;
+class SpriteAtlas;
 
 struct SpriteId {
     std::uint32_t index = 0;
@@ -86,15 +87,20 @@ struct LoadError {
     std::string message;
 };
 
-// Owns every sprite of the run by generational id.
+// Owns every sprite of the run by generational id. Pictures of up to 512 x 512 pixels a frame
+// share atlas pages (sprite_atlas.h), so a frame's texture may hold other pictures: draw a frame
+// through its rectangle (x, y, w, h) in the texture, never the texture whole.
 class SpriteStore {
 public:
-    explicit SpriteStore(GpuBackend* backend) : backend_(backend) {}
+    explicit SpriteStore(GpuBackend* backend);
+    ~SpriteStore();
+    SpriteStore(const SpriteStore&) = delete;
+    SpriteStore& operator=(const SpriteStore&) = delete;
 
     // A PNG file, as `frames` sub-images side by side. On failure returns no_sprite and fills
     // error.
     SpriteId load_png(const std::string& path, int frames = 1, LoadError* error = nullptr);
-    // RGBA pixels, straight alpha, rows top to bottom.
+    // RGBA pixels, straight alpha, rows top to bottom; no_sprite for a size that does not match.
     SpriteId add_pixels(const std::string& name, int width, int height,
                         const std::vector<std::uint8_t>& rgba, int frames = 1);
     // A sprite whose picture is an existing texture region (render targets, atlases).
@@ -108,14 +114,23 @@ public:
     void set_nine_slice(SpriteId id, int left, int top, int right, int bottom);
     std::size_t count() const { return live_; }
 
+    // Pictures added from now on go into atlas pages (on) or get textures of their own (off).
+    void set_atlas(bool on) { atlas_on_ = on; }
+    std::size_t atlas_pages_in_use() const;
+    // Gives every frame of a sprite a texture of its own (a repeating sampler needs one).
+    bool ensure_own_texture(SpriteId id);
+
     GpuBackend* backend() const { return backend_; }
 
 private:
     struct Slot {
         std::unique_ptr<Sprite> sprite;
         std::uint32_t generation = 1;
+        std::vector<int> atlas_pages;  // the page of each frame placed in the atlas (-1 none)
     };
     GpuBackend* backend_;
+    std::unique_ptr<SpriteAtlas> atlas_;
+    bool atlas_on_ = true;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::size_t live_ = 0;

@@ -107,6 +107,29 @@ TEST_F(SceneTest, DrawingASpriteWithNineSliceBordersScalesIntoABox) {
     EXPECT_TRUE(near(1, 1, rgba(0, 0, 0)));
 }
 
+TEST_F(SceneTest, AtlasNeighboursDoNotBleedIntoEachOtherAndPagesComeBack) {
+    const SpriteId red = make_sprite(4, 4, [](int, int) { return rgba(255, 0, 0); });
+    const SpriteId blue = make_sprite(4, 4, [](int, int) { return rgba(0, 0, 255); });
+    const SpriteId big = make_sprite(600, 8, [](int, int) { return rgba(0, 255, 0); });
+    EXPECT_TRUE(gfx().sprites().get(red)->frames[0].texture ==
+                gfx().sprites().get(blue)->frames[0].texture);
+    EXPECT_EQ(gfx().sprites().get(big)->frames[0].texture->width(), 600);  // too big: its own
+    const TargetId t = begin_scene(80, 40, c_black);
+    gfx().draw_sprite(red, 0, 0, 0, {10, 10});
+    gfx().draw_sprite(blue, 0, 40, 0, {10, 10});
+    end_scene(t, "atlas_neighbours");
+    for (int y : {0, 20, 39}) {
+        EXPECT_TRUE(near(0, y, rgba(255, 0, 0), 1));
+        EXPECT_TRUE(near(39, y, rgba(255, 0, 0), 1));
+        EXPECT_TRUE(near(40, y, rgba(0, 0, 255), 1));
+        EXPECT_TRUE(near(79, y, rgba(0, 0, 255), 1));
+    }
+    EXPECT_EQ(gfx().sprites().atlas_pages_in_use(), 1u);
+    gfx().sprites().remove(red);
+    gfx().sprites().remove(blue);
+    EXPECT_EQ(gfx().sprites().atlas_pages_in_use(), 0u);
+}
+
 struct BlendCase {
     const char* name;
     Blend mode;
@@ -234,16 +257,18 @@ TEST_F(SceneTest, PremultipliedTexturesDrawLikeTheirStraightTwins) {
     };
     const SpriteId straight = make_sprite(4, 4, half_red);
     const SpriteId pm = make_sprite(4, 4, half_red_pm);
+    // The frame may sit in an atlas page: its rectangle there gives the texture coordinates.
     const Texture& tex = *gfx().sprites().get(pm)->frames[0].texture;
+    const UvRect uv = gfx().sprite_uvs(pm, 0);
     const TargetId t = begin_scene(40, 20, c_blue);
     gfx().draw_sprite(straight, 0, 0, 0, {4, 4, 0, c_white, 1});
-    const float u0 = 0, u1 = 1;
     auto corner = [&](double x, double y, float u, float v) {
         return TexturedVertex{x, y, u, v, c_white, 1};
     };
+    const float u0 = uv.left, u1 = uv.right, v0 = uv.top, v1 = uv.bottom;
     gfx().draw_triangles(tex,
-                         {corner(20, 0, u0, 0), corner(36, 0, u1, 0), corner(36, 16, u1, 1),
-                          corner(20, 0, u0, 0), corner(36, 16, u1, 1), corner(20, 16, u0, 1)},
+                         {corner(20, 0, u0, v0), corner(36, 0, u1, v0), corner(36, 16, u1, v1),
+                          corner(20, 0, u0, v0), corner(36, 16, u1, v1), corner(20, 16, u0, v1)},
                          true);
     end_scene(t, "premultiplied");
     EXPECT_TRUE(near(8, 2, at(28, 2), 2));

@@ -55,15 +55,19 @@ TEST_F(ShaderTest, DesaturateColourFillHitAndOutline) {
     gfx().set_shader(gfx().shader("shd_hit"));
     gfx().draw_sprite(colour, 0, 40, 0, {4, 4, 0, make_color_rgb(17, 255, 0), 1});
     gfx().draw_sprite(colour, 0, 40, 16, {4, 4, 0, c_white, 1});
-    const ShaderId outline = gfx().shader("shd_outline");
-    gfx().set_shader(outline);
+    gfx().reset_shader();
+    // The outline effect: the picture in a target, the target drawn through the outline shader.
+    const TargetId pic = begin_scene(16, 16, c_black, 0);
+    gfx().draw_sprite(disc, 0, 0, 0);
+    gfx().reset_target();
+    gfx().set_shader(gfx().shader("shd_outline"));
     gfx().set_uniform("u_line_color", {1, 1, 1, 1});
     gfx().set_uniform("u_pixel_size", {1.0f / 16, 1.0f / 16});
     gfx().set_uniform("u_thickness", {3});
     gfx().set_uniform("u_roundness", {1});
     gfx().set_uniform("u_tolerance", {0});
     gfx().set_uniform("u_uv", {0, 0, 1, 1});
-    gfx().draw_sprite_stretched(disc, 0, 64, 0, 32, 32, c_white, 1);
+    gfx().draw_target_stretched(pic, 64, 0, 32, 32, c_white, 1);
     gfx().reset_shader();
     end_scene(t, "desaturate_colf_hit_outline");
 

@@ -157,8 +157,12 @@ TEST_F(TargetTest, LostAndFreedTargetsAreLoggedAndDrawNothing) {
 }
 
 TEST_F(TargetTest, ConsecutiveDrawsFromOneTextureGoOutInOneDrawCall) {
+    // Small pictures share an atlas page, so even alternating sprites batch.
     const SpriteId a = make_sprite(4, 4, [](int, int) { return rgba(255, 0, 0); });
     const SpriteId b = make_sprite(4, 4, [](int, int) { return rgba(0, 0, 255); });
+    gfx().sprites().set_atlas(false);
+    const SpriteId own_a = make_sprite(4, 4, [](int, int) { return rgba(255, 0, 0); });
+    const SpriteId own_b = make_sprite(4, 4, [](int, int) { return rgba(0, 0, 255); });
     begin_scene(64, 64, c_black);
     auto calls = [&](const std::function<void()>& draw) {
         gfx().flush();
@@ -173,6 +177,12 @@ TEST_F(TargetTest, ConsecutiveDrawsFromOneTextureGoOutInOneDrawCall) {
               1);
     EXPECT_EQ(calls([&] {
                   for (int i = 0; i < 100; ++i) gfx().draw_sprite(i % 2 ? a : b, 0, i % 60, i / 2);
+              }),
+              1);
+    // Textures of their own: every change of texture is a new call.
+    EXPECT_EQ(calls([&] {
+                  for (int i = 0; i < 100; ++i)
+                      gfx().draw_sprite(i % 2 ? own_a : own_b, 0, i % 60, i / 2);
               }),
               100);
     EXPECT_EQ(calls([&] {  // shapes share one texture

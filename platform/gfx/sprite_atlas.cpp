@@ -1,0 +1,73 @@
+#include "platform/gfx/sprite_atlas.h"
+
+#include <algorithm>
+
+#include "platform/gfx/gpu_backend.h"
+#include "platform/gfx/sprite.h"
+
+namespace lt {
+
+SpriteAtlas::~SpriteAtlas() = default;
+
+bool SpriteAtlas::place(Page& page, int w, int h, int& x, int& y) {
+    for (Shelf& s : page.shelves) {
+        // A shelf takes pictures of its height or a little lower, so little height is wasted.
+        if (s.h < h || s.h > h + h / 2 + 8 || page_size - s.x < w) continue;
+        x = s.x;
+        y = s.y;
+        s.x += w;
+        return true;
+    }
+    if (page_size - page.next_y < h) return false;
+    page.shelves.push_back({page.next_y, h, w});
+    x = 0;
+    y = page.next_y;
+    page.next_y += h;
+    return true;
+}
+
+std::optional<SpriteAtlas::Place> SpriteAtlas::add(const std::uint8_t* rgba, int stride_px, int fx,
+                                                   int fy, int w, int h) {
+    if (!backend_ || w <= 0 || h <= 0 || w > max_side || h > max_side) return std::nullopt;
+    const int pw = w + 2, ph = h + 2;
+    int px = 0, py = 0;
+    std::size_t index = 0;
+    for (; index < pages_.size(); ++index)
+        if (place(pages_[index], pw, ph, px, py)) break;
+    if (index == pages_.size()) {
+        if (pages_.size() >= max_pages) return std::nullopt;
+        Page page;
+        const std::uint32_t handle = backend_->create_texture(page_size, page_size, nullptr);
+        if (!handle) return std::nullopt;
+        page.texture = std::make_shared<Texture>(backend_, handle, page_size, page_size);
+        pages_.push_back(std::move(page));
+        if (!place(pages_.back(), pw, ph, px, py)) return std::nullopt;
+    }
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(pw) * ph * 4);
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x) {
+            const int sx = fx + std::clamp(x - 1, 0, w - 1), sy = fy + std::clamp(y - 1, 0, h - 1);
+            std::copy_n(rgba + (static_cast<std::size_t>(sy) * stride_px + sx) * 4, 4,
+                        padded.data() + (static_cast<std::size_t>(y) * pw + x) * 4);
+        }
+    Page& page = pages_[index];
+    backend_->write_texture_region(page.texture->handle(), px, py, pw, ph, padded.data());
+    ++page.live;
+    return Place{page.texture, px + 1, py + 1, static_cast<int>(index)};
+}
+
+void SpriteAtlas::release(int index) {
+    if (index < 0 || index >= static_cast<int>(pages_.size())) return;
+    Page& page = pages_[static_cast<std::size_t>(index)];
+    if (page.live > 0 && --page.live == 0) {
+        page.shelves.clear();
+        page.next_y = 0;
+    }
+}
+
+std::size_t SpriteAtlas::pages_in_use() const {
+    return static_cast<std::size_t>(
+        std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.live > 0; }));
+}
+
+}  // namespace lt

@@ -1,0 +1,55 @@
+#pragma once
+// Atlas pages for small pictures: frames of up to 512 x 512 pixels are packed into shared
+// 2048 x 2048 textures (in shelves), so that draws of different sprites go out in one draw call.
+// Each frame gets a one-pixel border copied from its own edge pixels, so filtering never reaches
+// into a neighbour. A page's space comes back when every frame on it is gone (the room change
+// frees the run-time pictures, so pages empty and refill room by room).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lt {
+
+class GpuBackend;
+class Texture;
+
+class SpriteAtlas {
+public:
+    static constexpr int page_size = 2048;
+    static constexpr int max_side = 512;
+    static constexpr std::size_t max_pages = 16;
+
+    explicit SpriteAtlas(GpuBackend* backend) : backend_(backend) {}
+    ~SpriteAtlas();
+
+    struct Place {
+        std::shared_ptr<Texture> texture;
+        int x = 0, y = 0;  // the frame's top-left pixel in the page
+        int page = -1;
+    };
+    // Copies the frame (x, y, w, h) of RGBA pixels `stride_px` wide into a page; nothing when it
+    // is too large for the atlas or every page is full.
+    std::optional<Place> add(const std::uint8_t* rgba, int stride_px, int x, int y, int w, int h);
+    // One frame on `page` is gone.
+    void release(int page);
+    std::size_t pages_in_use() const;
+
+private:
+    struct Shelf {
+        int y = 0, h = 0, x = 0;
+    };
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        std::vector<Shelf> shelves;
+        int next_y = 0;
+        int live = 0;
+    };
+    GpuBackend* backend_;
+    std::vector<Page> pages_;
+
+    bool place(Page& page, int w, int h, int& x, int& y);
+};
+
+}  // namespace lt
