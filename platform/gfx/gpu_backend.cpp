@@ -128,6 +128,7 @@ void upload(GLint loc, GLenum type, GLsizei count, const float* v) {
 }  // namespace
 
 GpuBackend::GpuBackend(Log& log) : log_(log) {
+    ++instances_;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenVertexArrays(1, &buffer_vao_);
@@ -150,6 +151,7 @@ GpuBackend::GpuBackend(Log& log) : log_(log) {
 }
 
 GpuBackend::~GpuBackend() {
+    --instances_;
     if (window_.fbo) targets_.push_back(window_);
     for (auto& t : targets_) {
         if (t.fbo) glDeleteFramebuffers(1, &t.fbo);

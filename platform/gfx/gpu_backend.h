@@ -113,6 +113,8 @@ public:
     std::vector<std::uint8_t> read_target_pixels(std::uint32_t fbo, int x, int y, int w, int h);
 
     DrawStats& stats() { return stats_; }
+    // Backends alive in the process: every GL call is made by one, so none means no GL at all.
+    static int instances() { return instances_; }
 
 private:
     struct TargetRecord {
@@ -167,6 +169,7 @@ private:
     float proj_[16] = {};
     std::uint64_t proj_serial_ = 1;
     DrawStats stats_;
+    static inline int instances_ = 0;
 
     void apply(const State& s);
     void apply_program_uniforms(Program& p, const State& s);
