@@ -25,6 +25,7 @@ int frame_index(double frame, int count) {
 const SpriteFrame* Gfx::frame_of(SpriteId id, double frame, const Sprite** sprite) {
     const Sprite* s = sprites_.get(id);
     if (!s) {
+        if (!id.valid()) return nullptr;  // no sprite set: nothing to draw
         report("no sprite " + std::to_string(id.index) + ":" + std::to_string(id.generation) +
                " to draw");
         return nullptr;

@@ -75,7 +75,8 @@ TEST_F(HeadlessTest, EveryDrawingCallRunsWithoutAGpu) {
     engine().rooms().add({.name = "rm_all"});
     engine().start("rm_all");
     auto* e = engine().world().create<everything>(0, 0);
-    e->sprite = make_sprite(6, 6, [](int x, int) { return rgba(x * 40, 0, 0); }, 2);
+    e->sprite = make_sprite(
+        6, 6, [](int x, int) { return rgba(x * 40, 0, 0); }, 2);
     gfx().sprites().set_nine_slice(e->sprite, 1, 1, 1, 1);
     e->target = gfx().create_target(16, 16);
     e->buffer = gfx().create_vertex_buffer({{0, 0, 0, 0}, {0, 5, 0, 1}, {5, 0, 1, 0}});
@@ -125,9 +126,7 @@ TEST_F(HeadlessTest, MissingAndBrokenPicturesAreErrorsAndGoodOnesKeepTheirMasks)
     LoadError error;
     EXPECT_FALSE(gfx().sprites().load_png((dir_ / "none.png").string(), 1, &error).valid());
     EXPECT_NE(error.message.find("missing"), std::string::npos);
-    {
-        std::ofstream(dir_ / "broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nnot really";
-    }
+    { std::ofstream(dir_ / "broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nnot really"; }
     EXPECT_FALSE(gfx().sprites().load_png((dir_ / "broken.png").string(), 1, &error).valid());
     EXPECT_FALSE(error.message.empty());
     EXPECT_FALSE(gfx().sprites().add_pixels("short", 4, 4, std::vector<std::uint8_t>(10)).valid());

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/gfx/byte_buffer.h"
+#include "platform/text/text_draw.h"
 #include "platform/text/text_render.h"
 #include "tests/gfx/gfx_fixture.h"
 
@@ -239,6 +240,55 @@ TEST_F(TextTest, BadInputStillMakesAPicture) {
     const TextImage tiny = render("x", -5, 4, -10);
     EXPECT_GE(tiny.width, 1);
     EXPECT_TRUE(harness().logged("size 100000 out of range"));
+}
+
+// Writes "Level done!" in its font at the centre of the GUI layer.
+class level_done : public Entity {
+    LT_ENTITY(level_done, Entity)
+    bool show = true;
+    void on_draw() override {}
+    void on_draw_gui() override {
+        if (!show) return;
+        TextDrawer& t = engine().service<TextDrawer>();
+        Gfx& g = engine().gfx();
+        t.set_font("fnt_level_done");
+        t.set_align(HAlign::Center, VAlign::Middle);
+        t.draw_text(g.gui_width() / 2, g.gui_height() / 2, "Level done!", c_yellow, 1);
+        t.set_align(HAlign::Left, VAlign::Top);
+    }
+};
+
+TEST_F(TextTest, TextInAFontIsDrawnAlignedAndLetGoWhenNoLongerDrawn) {
+    engine().types().add<level_done>();
+    engine().rooms().add({.name = "rm_text"});
+    TextDrawer& t = engine().service<TextDrawer>();
+    t.define_font("fnt_level_done", 48, 5);
+    engine().start("rm_text");
+    auto* e = engine().world().create<level_done>(0, 0);
+    const fs::path dir = make_temp_dir("lt-text-frame");
+    ASSERT_TRUE(harness().screenshot(dir / "level_done.png"));
+    Image shot;
+    ASSERT_TRUE(read_png(dir / "level_done.png", shot, nullptr));
+    if (const char* keep = std::getenv("LT_GFX_SHOTS"))
+        fs::copy_file(dir / "level_done.png", fs::path(keep) / "level_done.png",
+                      fs::copy_options::overwrite_existing);
+    // Yellow ink around the centre, spread evenly to both sides; none at the edges.
+    int left = shot.width, right = -1;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* p = &shot.rgba[(static_cast<std::size_t>(y) * shot.width + x) * 4];
+            if (p[0] > 200 && p[1] > 200 && p[2] < 60)
+                left = std::min(left, x), right = std::max(right, x);
+        }
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR((left + right) / 2.0, shot.width / 2.0, 4);
+    EXPECT_NEAR(right - left, t.text_width("Level done!") - 4, 8);
+    EXPECT_EQ(t.cached(), 1u);
+    e->show = false;
+    harness().run_frames(130);
+    EXPECT_EQ(t.cached(), 0u);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 TEST(TextFitTest, ScaleAtWhichATextFitsABox) {
