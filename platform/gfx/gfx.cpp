@@ -149,11 +149,14 @@ void Gfx::end_room_draw() {
     space_ = Space::Window;
     if (!gpu_) return;
     apply_space();
-    gpu_->clear({0, 0, 0, 1});
     const TargetSlot* app = slot(app_surface_);
+    const Rect r = app_rect();
+    // Black bars beside the picture; a picture that fills the window needs no clearing first.
+    const bool fills = r.x <= 0.01 && r.y <= 0.01 && r.x + r.w >= window_w_ - 0.01 &&
+                       r.y + r.h >= window_h_ - 0.01;
+    if (!app_surface_drawing_ || !app || !fills) gpu_->clear({0, 0, 0, 1});
     if (!app_surface_drawing_ || !app) return;
     // The platform's own copy, whatever state the room's drawing left set.
-    const Rect r = app_rect();
     gpu_->set_blend(Blend::Off);
     gpu_->set_color_write(true, true, true, true);
     gpu_->use_program(0);
