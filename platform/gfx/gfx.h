@@ -227,6 +227,10 @@ public:
     void draw_target_ext(TargetId t, double x, double y, const SpriteStyle& style);
     // A frame's rectangle in its texture (for texture coordinates of strips and buffers).
     UvRect sprite_uvs(SpriteId s, double frame) const;
+    // The size of one texel of a frame's texture in texture coordinates (a shader's "pixel
+    // size"). A picture in an atlas page shares its texture: shaders that read around a pixel
+    // (blur, outline) are best given a target or a sprite after SpriteStore::ensure_own_texture.
+    std::pair<double, double> sprite_texel_size(SpriteId s, double frame) const;
 
     // Shapes.
     void draw_rect(double x1, double y1, double x2, double y2, int color, double alpha,

@@ -48,6 +48,17 @@ UvRect Gfx::sprite_uvs(SpriteId id, double frame) const {
             static_cast<float>(f.x + f.w) / tw, static_cast<float>(f.y + f.h) / th};
 }
 
+std::pair<double, double> Gfx::sprite_texel_size(SpriteId id, double frame) const {
+    const Sprite* s = sprites_.get(id);
+    if (!s || s->frames.empty()) return {0, 0};
+    const SpriteFrame& f =
+        s->frames[static_cast<std::size_t>(frame_index(frame, static_cast<int>(s->frames.size())))];
+    int tw = f.sheet_w, th = f.sheet_h;
+    if (f.texture) tw = f.texture->width(), th = f.texture->height();
+    if (tw <= 0 || th <= 0) tw = s->width, th = s->height;
+    return {tw > 0 ? 1.0 / tw : 0, th > 0 ? 1.0 / th : 0};
+}
+
 void Gfx::draw_quad(std::uint32_t texture, bool premultiplied, const double* px, const double* py,
                     float u0, float v0, float u1, float v1, int color, double alpha) {
     GpuVertex* v = gpu_->append(texture, 6, premultiplied);
@@ -185,7 +196,10 @@ void Gfx::draw_target_ext(TargetId t, double x, double y, const SpriteStyle& st)
         report("draw_target: no such render target");
         return;
     }
-    if (current_target() == t) {
+    const TargetId into = current_target().valid() ? current_target()
+                          : space_ == Space::Room  ? app_surface_
+                                                   : no_target;
+    if (into == t) {
         report("a render target cannot be drawn into itself");
         return;
     }

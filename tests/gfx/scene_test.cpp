@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/gfx/sprite_atlas.h"
 #include "tests/gfx/gfx_fixture.h"
 
 namespace lt::test {
@@ -125,6 +126,14 @@ TEST_F(SceneTest, AtlasNeighboursDoNotBleedIntoEachOtherAndPagesComeBack) {
         EXPECT_TRUE(near(79, y, rgba(0, 0, 255), 1));
     }
     EXPECT_EQ(gfx().sprites().atlas_pages_in_use(), 1u);
+    EXPECT_DOUBLE_EQ(gfx().sprite_texel_size(red, 0).first, 1.0 / SpriteAtlas::page_size);
+    // A picture taken out of the atlas (to tile it) keeps its look.
+    ASSERT_TRUE(gfx().sprites().ensure_own_texture(blue));
+    EXPECT_DOUBLE_EQ(gfx().sprite_texel_size(blue, 0).first, 1.0 / 4);
+    const TargetId u = begin_scene(8, 8, c_black);
+    gfx().draw_sprite(blue, 0, 0, 0, {2, 2});
+    end_scene(u, "atlas_own_texture");
+    EXPECT_TRUE(near(4, 4, rgba(0, 0, 255), 1));
     gfx().sprites().remove(red);
     gfx().sprites().remove(blue);
     EXPECT_EQ(gfx().sprites().atlas_pages_in_use(), 0u);
