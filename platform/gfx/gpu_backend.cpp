@@ -143,8 +143,11 @@ GpuBackend::GpuBackend(Log& log) : log_(log) {
     glSamplerParameteri(repeat_sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(repeat_sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
     std::string error;
-    if (create_program(shader_default_body, &error) != 0)
-        log_.debug_output("[gfx] the default shader failed: " + error);
+    if (create_program(shader_default_body, &error) != 0) {
+        // Program 0 stays empty: nothing draws, and programs made later keep their numbers.
+        log_.debug_output("[gfx] the default shader failed; nothing will be drawn: " + error);
+        programs_.insert(programs_.begin(), Program{});
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     batch_.reserve(6 * 4096);
@@ -512,9 +515,10 @@ void GpuBackend::apply_program_uniforms(Program& p, const State& s) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GpuBackend::apply(const State& s) {
+bool GpuBackend::apply(const State& s) {
     Program* p = program(s.program);
-    if (!p) p = &programs_[0];
+    if (!p) p = program(0);
+    if (!p) return false;
     if (!applied_valid_ || applied_.program != s.program) glUseProgram(p->id);
     apply_program_uniforms(*p, s);
     if (!applied_valid_ || applied_.texture != s.texture) {
@@ -551,6 +555,7 @@ void GpuBackend::apply(const State& s) {
         glColorMask(s.mask & 1, (s.mask >> 1) & 1, (s.mask >> 2) & 1, (s.mask >> 3) & 1);
     applied_ = s;
     applied_valid_ = true;
+    return true;
 }
 
 // ---- drawing ----
@@ -574,19 +579,17 @@ void GpuBackend::triangles(std::uint32_t texture, const GpuVertex* v, std::size_
 
 void GpuBackend::flush() {
     if (batch_.empty()) return;
-    apply(batch_state_);
+    if (!apply(batch_state_)) {
+        batch_.clear();
+        return;
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // Fresh storage of a steady size each time (the driver orphans the old), so no draw still
+    // reading it waits and the driver can reuse its allocations.
     const std::size_t bytes = batch_.size() * sizeof(GpuVertex);
-    if (bytes > vbo_capacity_) {
-        vbo_capacity_ = std::max(bytes, vbo_capacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbo_capacity_), nullptr,
-                     GL_STREAM_DRAW);
-    } else {
-        // Orphan the old storage so the driver need not wait for draws still reading it.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbo_capacity_), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    if (bytes > vbo_capacity_) vbo_capacity_ = std::max(bytes, vbo_capacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbo_capacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch_.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     stats_.draw_calls++;
@@ -623,7 +626,7 @@ void GpuBackend::draw_strip(std::uint32_t buffer, std::size_t count, std::uint32
     State s = want_;
     s.texture = texture ? texture : white_;
     s.premultiplied = premultiplied && texture != 0;
-    apply(s);
+    if (!apply(s)) return;
     glBindVertexArray(buffer_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     point_attributes();

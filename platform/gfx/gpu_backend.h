@@ -171,7 +171,8 @@ private:
     DrawStats stats_;
     static inline int instances_ = 0;
 
-    void apply(const State& s);
+    // Sets GL up for a draw; false when there is no program to draw with.
+    bool apply(const State& s);
     void apply_program_uniforms(Program& p, const State& s);
     Program* program(int index);
     void point_attributes();
