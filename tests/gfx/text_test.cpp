@@ -106,6 +106,48 @@ TEST_F(TextTest, LatinCyrillicAndComplexScriptsRenderWithTheirFonts) {
     EXPECT_TRUE(!harness().logged("no font file"));
 }
 
+// Three scripts through the whole path (renderer, target, sprite, tinted draw) against the
+// expected picture. After a deliberate change of fonts or layout, LT_UPDATE_GOLDEN=1 writes the
+// picture anew into tests/gfx/golden/; look at it before committing.
+TEST_F(TextTest, ThreeScriptsMatchTheExpectedPicture) {
+    const std::string lines[] = {"Great job!", "Молодец, ёжик!", "أحسنت يا بطل"};
+    const TargetId scene = begin_scene(260, 150, c_white);
+    double y = 4;
+    for (const std::string& line : lines) {
+        TextRender_create(line, 32, 6, 0);
+        const int w = TextRender_getWidth(), h = TextRender_getHeight();
+        const TargetId t = gfx().create_target(w, h);
+        ASSERT_TRUE(TextRender_make(t));
+        const SpriteId s = gfx().sprite_from_target(t, 0, 0, w, h);
+        gfx().free_target(t);
+        gfx().set_target(scene);
+        gfx().draw_sprite(s, 0, (260 - w) / 2.0, y, {1, 1, 0, 16423729, 1});
+        gfx().reset_target();
+        y += h + 4;
+    }
+    gfx().set_target(scene);
+    end_scene(scene, "text_three_scripts");
+    const fs::path golden = fs::path(LT_GFX_GOLDEN_DIR) / "text_three_scripts.png";
+    if (std::getenv("LT_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(write_png(golden, width_, 150, pixels_.data()));
+        GTEST_SKIP() << "wrote " << golden;
+    }
+    Image want;
+    ASSERT_TRUE(read_png(golden, want, nullptr)) << golden;
+    ASSERT_EQ(want.width, width_);
+    ASSERT_EQ(want.rgba.size(), pixels_.size());
+    // Rasterisers may differ by a little at the edges of the letters, never in the letters.
+    long off = 0, inked = 0;
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(pixels_[i + c] - want.rgba[i + c]));
+        if (want.rgba[i] < 200) ++inked;
+        if (d > 48) ++off;
+    }
+    EXPECT_GT(inked, 1500);
+    EXPECT_LT(off, inked / 50) << off << " of " << inked << " inked pixels differ";
+}
+
 TEST_F(TextTest, RightToLeftTextRunsFromTheRightAndKeepsNumbersAndLatinWordsReadable) {
     // Two Hebrew letters: the first in reading order stands on the right.
     const TextImage pair = render("אב", 40, 0);
