@@ -251,6 +251,8 @@ public:
     // Vertex buffers: a strip made once (frozen) and drawn whole each frame, plain or with a
     // sprite frame's texture. free_vertex_buffer is false (and logs) for a buffer that is gone.
     VertexBufferId create_vertex_buffer(const std::vector<TexturedVertex>& strip);
+    // Fills a buffer anew (a rebuilt piece keeps its buffer); false for a buffer that is gone.
+    bool set_vertex_buffer(VertexBufferId b, const std::vector<TexturedVertex>& strip);
     bool vertex_buffer_exists(VertexBufferId b) const;
     std::size_t vertex_buffer_size(VertexBufferId b) const;
     bool free_vertex_buffer(VertexBufferId b);

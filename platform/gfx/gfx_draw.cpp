@@ -325,13 +325,22 @@ const Gfx::BufferSlot* Gfx::buffer_slot(VertexBufferId b) const {
     return (s.live && s.generation == b.generation) ? &s : nullptr;
 }
 
+namespace {
+
+std::vector<GpuVertex> gpu_vertices(const std::vector<TexturedVertex>& strip) {
+    std::vector<GpuVertex> v;
+    v.reserve(strip.size());
+    for (const TexturedVertex& p : strip)
+        v.push_back(gpu_vertex(p.x, p.y, p.u, p.v, p.color, p.alpha));
+    return v;
+}
+
+}  // namespace
+
 VertexBufferId Gfx::create_vertex_buffer(const std::vector<TexturedVertex>& strip) {
     std::uint32_t handle = 0;
-    if (gpu_ && !strip.empty()) {
-        std::vector<GpuVertex> v;
-        v.reserve(strip.size());
-        for (const TexturedVertex& p : strip)
-            v.push_back(gpu_vertex(p.x, p.y, p.u, p.v, p.color, p.alpha));
+    if (gpu_) {
+        const std::vector<GpuVertex> v = gpu_vertices(strip);
         handle = gpu_->create_buffer(v.data(), v.size());
     }
     std::uint32_t index = 0;
@@ -342,6 +351,20 @@ VertexBufferId Gfx::create_vertex_buffer(const std::vector<TexturedVertex>& stri
     s.count = strip.size();
     s.live = true;
     return {index, s.generation};
+}
+
+bool Gfx::set_vertex_buffer(VertexBufferId b, const std::vector<TexturedVertex>& strip) {
+    if (!buffer_slot(b)) {
+        report("set_vertex_buffer: no such vertex buffer");
+        return false;
+    }
+    BufferSlot& s = buffers_[b.index];
+    if (gpu_) {
+        const std::vector<GpuVertex> v = gpu_vertices(strip);
+        gpu_->fill_buffer(s.handle, v.data(), v.size());
+    }
+    s.count = strip.size();
+    return true;
 }
 
 bool Gfx::vertex_buffer_exists(VertexBufferId b) const {

@@ -612,6 +612,15 @@ std::uint32_t GpuBackend::create_buffer(const GpuVertex* v, std::size_t count) {
     return b;
 }
 
+void GpuBackend::fill_buffer(std::uint32_t buffer, const GpuVertex* v, std::size_t count) {
+    if (!buffer) return;
+    flush();
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), v,
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+}
+
 void GpuBackend::free_buffer(std::uint32_t buffer) {
     if (!buffer) return;
     flush();

@@ -103,6 +103,7 @@ public:
 
     // Frozen vertex buffers drawn as triangle strips.
     std::uint32_t create_buffer(const GpuVertex* v, std::size_t count);
+    void fill_buffer(std::uint32_t buffer, const GpuVertex* v, std::size_t count);
     void free_buffer(std::uint32_t buffer);
     void draw_strip(std::uint32_t buffer, std::size_t count, std::uint32_t texture,
                     bool premultiplied);

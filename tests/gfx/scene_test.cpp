@@ -331,8 +331,20 @@ TEST_F(SceneTest, VertexBufferDrawsItsFrozenStripWithASpriteFrame) {
     EXPECT_TRUE(near(24, 9, rgba(0, 200, 0), 4));
     EXPECT_TRUE(near(24, 2, rgba(0, 0, 0), 1));  // above the raised middle
     EXPECT_TRUE(near(2, 6, rgba(0, 0, 0), 1));   // above the low left end
+    // Filled anew, the same buffer draws the new strip: a flat band along the bottom.
+    ASSERT_TRUE(gfx().set_vertex_buffer(b, {{0, 16, uv.left, uv.top, c_white, 1},
+                                            {0, 24, uv.left, uv.bottom, c_white, 1},
+                                            {48, 16, uv.right, uv.top, c_white, 1},
+                                            {48, 24, uv.right, uv.bottom, c_white, 1}}));
+    EXPECT_EQ(gfx().vertex_buffer_size(b), 4u);
+    const TargetId u = begin_scene(48, 24, c_black);
+    gfx().draw_vertex_buffer(b, road, 1);
+    end_scene(u, "vertex_buffer_refilled");
+    EXPECT_TRUE(near(24, 20, rgba(0, 200, 0), 4));
+    EXPECT_TRUE(near(24, 9, rgba(0, 0, 0), 1));
     EXPECT_TRUE(gfx().free_vertex_buffer(b));
     EXPECT_FALSE(gfx().free_vertex_buffer(b));  // gone: logged, refused
+    EXPECT_FALSE(gfx().set_vertex_buffer(b, {}));
     EXPECT_TRUE(harness().logged("no such vertex buffer"));
 }
 
