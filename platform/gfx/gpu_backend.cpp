@@ -13,6 +13,7 @@ namespace lt {
 namespace {
 
 constexpr int max_sampler_units = 8;
+constexpr std::size_t stream_buffer_bytes = std::size_t{4} << 20;
 
 GLuint compile(GLenum kind, const std::string& source, std::string* error) {
     GLuint s = glCreateShader(kind);
@@ -585,13 +586,20 @@ void GpuBackend::flush() {
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Fresh storage of a steady size each time (the driver orphans the old), so no draw still
-    // reading it waits and the driver can reuse its allocations.
+    // The stream buffer is filled front to back, one batch after another; only when it is full
+    // does it get fresh storage (the driver orphans the old, so no draw still reading it waits).
     const std::size_t bytes = batch_.size() * sizeof(GpuVertex);
-    if (bytes > vbo_capacity_) vbo_capacity_ = std::max(bytes, vbo_capacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbo_capacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    if (bytes > vbo_capacity_ || vbo_used_ + bytes > vbo_capacity_) {
+        vbo_capacity_ = std::max({vbo_capacity_, bytes, stream_buffer_bytes});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbo_capacity_), nullptr,
+                     GL_STREAM_DRAW);
+        vbo_used_ = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vbo_used_),
+                    static_cast<GLsizeiptr>(bytes), batch_.data());
+    const auto first = static_cast<GLint>(vbo_used_ / sizeof(GpuVertex));
+    vbo_used_ += bytes;
+    glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(batch_.size()));
     stats_.draw_calls++;
     batch_.clear();
 }

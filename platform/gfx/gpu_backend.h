@@ -153,7 +153,7 @@ private:
     Log& log_;
     std::vector<Program> programs_;
     std::uint32_t vao_ = 0, vbo_ = 0, buffer_vao_ = 0;
-    std::size_t vbo_capacity_ = 0;
+    std::size_t vbo_capacity_ = 0, vbo_used_ = 0;
     std::uint32_t white_ = 0;
     std::uint32_t repeat_sampler_ = 0;
     std::vector<TargetRecord> targets_;
