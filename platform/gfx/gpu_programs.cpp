@@ -1,0 +1,262 @@
+// Shader programs of the GPU backend: compiling a fragment body with the shared vertex shader,
+// the parameters each program has, and setting them before a draw.
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/gfx/gpu_backend.h"
+#include "platform/gfx/shader_library.h"
+
+namespace lt {
+namespace {
+
+constexpr int max_sampler_units = 8;
+
+GLuint compile(GLenum kind, const std::string& source, std::string* error) {
+    GLuint s = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buf[2048] = {};
+        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+        if (error) *error = std::string(kind == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + buf;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+int components(GLenum type) {
+    switch (type) {
+        case GL_FLOAT_VEC2:
+        case GL_INT_VEC2:
+        case GL_BOOL_VEC2:
+            return 2;
+        case GL_FLOAT_VEC3:
+        case GL_INT_VEC3:
+        case GL_BOOL_VEC3:
+            return 3;
+        case GL_FLOAT_VEC4:
+        case GL_INT_VEC4:
+        case GL_BOOL_VEC4:
+        case GL_FLOAT_MAT2:
+            return 4;
+        case GL_FLOAT_MAT3:
+            return 9;
+        case GL_FLOAT_MAT4:
+            return 16;
+        default:
+            return 1;
+    }
+}
+
+bool is_sampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_SAMPLER_3D || type == GL_SAMPLER_CUBE ||
+           type == GL_SAMPLER_2D_ARRAY;
+}
+
+bool is_integer(GLenum type) {
+    switch (type) {
+        case GL_INT:
+        case GL_INT_VEC2:
+        case GL_INT_VEC3:
+        case GL_INT_VEC4:
+        case GL_BOOL:
+        case GL_BOOL_VEC2:
+        case GL_BOOL_VEC3:
+        case GL_BOOL_VEC4:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void upload(GLint loc, GLenum type, GLsizei count, const float* v) {
+    if (is_integer(type)) {
+        const int n = components(type);
+        std::vector<GLint> iv(static_cast<std::size_t>(count) * n);
+        for (std::size_t i = 0; i < iv.size(); ++i)
+            iv[i] = static_cast<GLint>(v[i] + (v[i] < 0 ? -0.5f : 0.5f));
+        switch (n) {
+            case 1:
+                glUniform1iv(loc, count, iv.data());
+                break;
+            case 2:
+                glUniform2iv(loc, count, iv.data());
+                break;
+            case 3:
+                glUniform3iv(loc, count, iv.data());
+                break;
+            default:
+                glUniform4iv(loc, count, iv.data());
+                break;
+        }
+        return;
+    }
+    switch (type) {
+        case GL_FLOAT:
+            glUniform1fv(loc, count, v);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2fv(loc, count, v);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3fv(loc, count, v);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4fv(loc, count, v);
+            break;
+        case GL_FLOAT_MAT2:
+            glUniformMatrix2fv(loc, count, GL_FALSE, v);
+            break;
+        case GL_FLOAT_MAT3:
+            glUniformMatrix3fv(loc, count, GL_FALSE, v);
+            break;
+        case GL_FLOAT_MAT4:
+            glUniformMatrix4fv(loc, count, GL_FALSE, v);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int GpuBackend::create_program(const std::string& fragment_body, std::string* error) {
+    flush();
+    GLuint vs = compile(GL_VERTEX_SHADER, shader_vertex_source, error);
+    if (!vs) return -1;
+    GLuint fs =
+        compile(GL_FRAGMENT_SHADER, std::string(shader_fragment_prelude) + fragment_body, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return -1;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buf[2048] = {};
+        glGetProgramInfoLog(id, sizeof buf, nullptr, buf);
+        if (error) *error = std::string("link: ") + buf;
+        glDeleteProgram(id);
+        return -1;
+    }
+    Program p;
+    p.id = id;
+    p.proj_location = glGetUniformLocation(id, "u_proj");
+    p.flags_location = glGetUniformLocation(id, "u_lt_flags");
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "u_texture"), 0);
+    GLint count = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+    int unit = 1;
+    for (GLint i = 0; i < count; ++i) {
+        char name[256] = {};
+        GLsizei len = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id, static_cast<GLuint>(i), sizeof name, &len, &size, &type, name);
+        std::string n(name, static_cast<std::size_t>(len));
+        if (n.size() > 3 && n.compare(n.size() - 3, 3, "[0]") == 0) n.resize(n.size() - 3);
+        if (n == "u_proj" || n == "u_lt_flags" || n == "u_texture") continue;
+        Uniform u;
+        u.name = n;
+        u.location = glGetUniformLocation(id, n.c_str());
+        u.type = type;
+        u.size = size;
+        if (is_sampler(type)) {
+            if (unit >= max_sampler_units) continue;
+            u.unit = unit++;
+            glUniform1i(u.location, u.unit);
+        }
+        p.uniforms.push_back(std::move(u));
+    }
+    applied_valid_ = false;
+    programs_.push_back(std::move(p));
+    return static_cast<int>(programs_.size()) - 1;
+}
+
+GpuBackend::Program* GpuBackend::program(int index) {
+    if (index < 0 || index >= static_cast<int>(programs_.size())) return nullptr;
+    Program& p = programs_[static_cast<std::size_t>(index)];
+    return p.id ? &p : nullptr;
+}
+
+bool GpuBackend::set_uniform(int index, const std::string& name, const float* values,
+                             std::size_t n) {
+    Program* p = program(index);
+    if (!p) return false;
+    for (auto& u : p->uniforms) {
+        if (u.name != name || u.unit >= 0) continue;
+        const std::size_t per = static_cast<std::size_t>(components(u.type));
+        const std::size_t elements = std::min<std::size_t>(static_cast<std::size_t>(u.size),
+                                                           std::max<std::size_t>(1, n / per));
+        std::vector<float> v(elements * per, 0.0f);
+        std::copy(values, values + std::min(n, v.size()), v.begin());
+        if (v == u.value) return true;
+        if (!batch_.empty() && batch_state_.program == index) flush();
+        u.value = std::move(v);
+        u.dirty = p->dirty = true;
+        return true;
+    }
+    return false;
+}
+
+bool GpuBackend::set_sampler(int index, const std::string& name, std::uint32_t texture,
+                             bool repeat) {
+    Program* p = program(index);
+    if (!p) return false;
+    for (auto& u : p->uniforms) {
+        if (u.name != name || u.unit < 0) continue;
+        if (u.texture == texture && u.repeat == repeat) return true;
+        if (!batch_.empty() && batch_state_.program == index) flush();
+        u.texture = texture;
+        u.repeat = repeat;
+        u.dirty = p->dirty = true;
+        return true;
+    }
+    return false;
+}
+
+void GpuBackend::apply_program_uniforms(Program& p, const State& s) {
+    if (p.proj_serial != proj_serial_) {
+        glUniformMatrix4fv(p.proj_location, 1, GL_FALSE, proj_);
+        p.proj_serial = proj_serial_;
+    }
+    const int flags = (s.premultiplied ? 1 : 0) | (s.blend == Blend::Subtract ? 2 : 0);
+    if (p.flags != flags) {
+        glUniform1i(p.flags_location, flags);
+        p.flags = flags;
+    }
+    for (auto& u : p.uniforms) {
+        if (u.unit >= 0) {
+            // Samplers are bound on every draw: other programs share the units.
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
+            glBindTexture(GL_TEXTURE_2D, u.texture ? u.texture : white_);
+            glBindSampler(static_cast<GLuint>(u.unit), u.repeat ? repeat_sampler_ : 0);
+            continue;
+        }
+        if (!u.dirty) continue;
+        if (!u.value.empty())
+            upload(
+                u.location, u.type,
+                static_cast<GLsizei>(u.value.size() / static_cast<std::size_t>(components(u.type))),
+                u.value.data());
+        u.dirty = false;
+    }
+    p.dirty = false;
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace lt
