@@ -18,6 +18,8 @@
 //             (destination × (1 − source) channel by channel, opacity included: a transparent
 //             source pixel takes nothing away)
 //   Off       the source replaces the destination
+//   Multiply  rgb = s.rgb × s.a × d.rgb + d.rgb × (1 − s.a),  a as Normal (skeleton slots)
+//   Screen    rgb = s.rgb × s.a + d.rgb × (1 − s.rgb × s.a),   a as Normal (skeleton slots)
 //
 // Batching: consecutive draws from one texture with the same blend mode, colour-write mask and
 // shader (and no parameter change in between) go out in one draw call. Shapes share one texture,
@@ -44,7 +46,7 @@ class ByteBuffer;
 class GpuBackend;
 class Log;
 
-enum class Blend { Normal, Add, Subtract, Off };
+enum class Blend { Normal, Add, Subtract, Off, Multiply, Screen };
 
 struct TargetId {
     std::uint32_t index = 0;

@@ -304,6 +304,17 @@ bool GpuBackend::apply(const State& s) {
             case Blend::Off:
                 glDisable(GL_BLEND);
                 break;
+            case Blend::Multiply:
+                glEnable(GL_BLEND);
+                glBlendEquation(GL_FUNC_ADD);
+                glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case Blend::Screen:
+                glEnable(GL_BLEND);
+                glBlendEquation(GL_FUNC_ADD);
+                glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                break;
         }
     }
     if (!applied_valid_ || applied_.mask != s.mask)

@@ -234,7 +234,10 @@ void GpuBackend::apply_program_uniforms(Program& p, const State& s) {
         glUniformMatrix4fv(p.proj_location, 1, GL_FALSE, proj_);
         p.proj_serial = proj_serial_;
     }
-    const int flags = (s.premultiplied ? 1 : 0) | (s.blend == Blend::Subtract ? 2 : 0);
+    // Subtract, multiply and screen take the source premultiplied by its opacity.
+    const bool premultiply_out =
+        s.blend == Blend::Subtract || s.blend == Blend::Multiply || s.blend == Blend::Screen;
+    const int flags = (s.premultiplied ? 1 : 0) | (premultiply_out ? 2 : 0);
     if (p.flags != flags) {
         glUniform1i(p.flags_location, flags);
         p.flags = flags;

@@ -21,8 +21,8 @@ void main() {
 }
 )";
 
-// u_lt_flags: 1 = the texture is premultiplied, 2 = write premultiplied colour (subtractive
-// blending, so that a transparent pixel subtracts nothing).
+// u_lt_flags: 1 = the texture is premultiplied, 2 = write premultiplied colour (subtractive,
+// multiply and screen blending, so that a transparent pixel changes nothing).
 const char* const shader_fragment_prelude = R"(#version 300 es
 precision highp float;
 precision highp int;

@@ -166,6 +166,12 @@ Pixel expected(const BlendCase& c) {
             case Blend::Off:
                 out[i] = s[i];
                 break;
+            case Blend::Multiply:
+                out[i] = s[i] * a * d[i] + d[i] * (1 - a);
+                break;
+            case Blend::Screen:
+                out[i] = s[i] * a + d[i] * (1 - s[i] * a);
+                break;
         }
     }
     switch (c.mode) {
@@ -180,6 +186,10 @@ Pixel expected(const BlendCase& c) {
             break;
         case Blend::Off:
             out[3] = a;
+            break;
+        case Blend::Multiply:
+        case Blend::Screen:
+            out[3] = a + d[3] * (1 - a);
             break;
     }
     Pixel p;
@@ -196,6 +206,10 @@ TEST_F(SceneTest, EachBlendModeCombinesSourceAndDestinationAsDefined) {
         {"subtract", Blend::Subtract, rgba(255, 255, 255, 255), rgba(255, 128, 0, 255)},
         {"subtract_half", Blend::Subtract, rgba(200, 150, 100, 200), rgba(255, 255, 255, 128)},
         {"off", Blend::Off, rgba(51, 102, 153, 204), rgba(200, 100, 50, 77)},
+        {"multiply", Blend::Multiply, rgba(200, 100, 50, 255), rgba(128, 255, 0, 255)},
+        {"multiply_half", Blend::Multiply, rgba(200, 100, 50, 255), rgba(128, 255, 0, 128)},
+        {"screen", Blend::Screen, rgba(200, 100, 50, 255), rgba(128, 0, 255, 255)},
+        {"screen_half", Blend::Screen, rgba(51, 102, 153, 204), rgba(128, 0, 255, 102)},
     };
     const TargetId t = begin_scene(8 * static_cast<int>(std::size(cases)), 8, c_black, 0);
     int x = 0;
