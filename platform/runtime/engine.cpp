@@ -72,7 +72,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         device_->set_system_url_opener(options_.video == VideoMode::Window);
     }
     gfx_ = std::make_unique<Gfx>(std::move(gpu), log_, w, h);
-    audio_ = make_audio(options_.video == VideoMode::None, log_);
+    // Only a paced window run plays through the sound card; every other run uses the frame-exact
+    // null device, so voice lines end on known frames whatever the machine.
+    audio_ = make_audio(options_.video != VideoMode::Window && !options_.realtime, log_);
     world_ = std::make_unique<World>(types_, rooms_, log_);
     world_->set_graphics(gfx_.get());
     if (options_.trace)
