@@ -1,14 +1,20 @@
 #include "curriculum/curriculum_registration.h"
 
+#include "curriculum/letter_progress.h"
+#include "curriculum/words.h"
 #include "platform/runtime/engine.h"
 #include "services/analytics/game_events.h"
 #include "services/analytics/metrics.h"
+#include "shell/hooks.h"
 #include "shell/rooms/room_change.h"
 #include "shell/view/setup_view.h"
 
 namespace lt {
 
 void register_curriculum(Engine& engine) {
+    hooks().init_words = init_words;
+    hooks().get_next_letter = [](const std::string& from) { return get_next_letter(from); };
+
     RoomRegistry& rooms = engine.rooms();
     // Until the menu's controller exists its set-up makes the menu's entry reports itself.
     rooms.add({.name = "rm_menu", .clear_color = make_color_rgb(135, 206, 250), .setup = [] {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/entity_id.h"
 #include "platform/runtime/engine.h"
 #include "shell/globals.h"
 
@@ -42,6 +43,10 @@ struct Hooks : EngineService {
         ez_send_event;
     // Sets the "metrica.map" flag "first_enter_menu" when it is not set yet.
     std::function<void()> metrics_first_enter_menu;
+    // Asks for an interstitial, behind the curtain or not; the callback (an entity's user event)
+    // runs at once when none is available, after the ad with the curtain, never without it. True
+    // when an ad (or the curtain) was started.
+    std::function<bool(bool curtain, EntityId callback_obj, int callback_event)> show_inter;
 
     // ---- curriculum ----
     std::function<void()> init_words;  // the word tables and the use counts

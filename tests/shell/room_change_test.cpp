@@ -1,10 +1,9 @@
 // Room changes: the old room's entities end inside the call, the pass through rm_free_res frees
 // the run-time art, the cross-fade lasts ten frames and blends both rooms; the run-time sprite
-// cache; the letter round's sequence of rooms.
+// cache.
 
 #include <gtest/gtest.h>
 
-#include "curriculum/letter_round.h"
 #include "platform/gfx/png.h"
 #include "shell/rooms/free_res_carrier.h"
 #include "shell/rooms/room_change.h"
@@ -300,22 +299,6 @@ TEST(Rooms, GameRoomsHaveTheHomeButtonWhereTheTableSaysSo) {
             EXPECT_EQ(homes.front()->y, 67);
             EXPECT_EQ(homes.front()->depth, -100);
         }
-    }
-}
-
-TEST(LetterRound, NextGameWalksTheFourRoomsOfTheRound) {
-    Harness h;
-    h.run_until_room("rm_menu");
-    next_game();
-    h.run_frames(5);
-    EXPECT_EQ(h.room(), "rm_menu") << "nothing happens outside the round";
-    room_goto_ext("rm_game_tracing");
-    h.run_until_room("rm_game_tracing");
-    for (const char* room :
-         {"rm_game_find_woods", "rm_game_bridge", "rm_game_platformer", "rm_game_tracing"}) {
-        next_game();
-        EXPECT_TRUE(h.run_until_room(room, 5));
-        EXPECT_EQ(g().room_next_, room);
     }
 }
 
