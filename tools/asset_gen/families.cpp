@@ -15,6 +15,7 @@ AssetPlan build_plan() {
     add_sound_effects(plan);
     add_music(plan);
     add_voice_lines(plan);
+    add_tracing_items(plan);
     return plan;
 }
 
