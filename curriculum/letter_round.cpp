@@ -5,6 +5,7 @@
 #include "curriculum/letter_progress.h"
 #include "curriculum/use_counts.h"
 #include "platform/runtime/engine.h"
+#include "services/analytics/metrics.h"
 #include "shell/globals.h"
 #include "shell/hooks.h"
 #include "shell/rooms/room_change.h"
@@ -16,6 +17,7 @@ namespace {
 void end_letter_round() {
     Globals& gl = g();
     decrease_letter_priority(gl.current_letter, true);
+    metrics().metrics_level_enter_source = "letter_round";
     gl.progress.set(gl.current_letter, 1);
     const std::string next = get_next_letter(gl.current_letter);
     gl.progress.set("last_letter", next);

@@ -10,6 +10,7 @@
 #include "curriculum/letter_progress.h"
 #include "curriculum/letter_round.h"
 #include "curriculum/words.h"
+#include "services/analytics/metrics.h"
 #include "shell/hooks.h"
 #include "shell/rooms/room_change.h"
 #include "tests/shell/shell_fixtures.h"
@@ -69,8 +70,10 @@ TEST(LetterRound, NextGameWalksTheFourGamesAndEndsTheRound) {
     EXPECT_EQ(read_map(h.save_dir(), "priority.map")["a"], 0) << "nothing is counted on the way";
 
     ASSERT_EQ(g().current_letter, "a");
+    ASSERT_EQ(metrics().metrics_level_enter_source, "letter_play");
     next_game();
     EXPECT_EQ(g().current_letter, "s");
+    EXPECT_EQ(metrics().metrics_level_enter_source, "letter_round");
     EXPECT_EQ(g().room_next_, "rm_game_tracing");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_FALSE(requests[0].curtain);
