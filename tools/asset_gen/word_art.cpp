@@ -131,8 +131,9 @@ namespace {
 
 const word_art::Drawing* find_drawing(std::string_view word) {
     using namespace word_art;
-    for (const auto* group : {&food_drawings(), &animal_drawings(), &creature_drawings(),
-                              &household_drawings(), &object_drawings(), &nature_drawings()})
+    for (const auto* group :
+         {&food_drawings(), &animal_drawings(), &creature_drawings(), &household_drawings(),
+          &object_drawings(), &toy_drawings(), &nature_drawings()})
         for (const Drawing& d : *group)
             if (word == d.word) return &d;
     return nullptr;

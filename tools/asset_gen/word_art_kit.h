@@ -24,6 +24,7 @@ const std::vector<Drawing>& animal_drawings();
 const std::vector<Drawing>& creature_drawings();
 const std::vector<Drawing>& household_drawings();
 const std::vector<Drawing>& object_drawings();
+const std::vector<Drawing>& toy_drawings();
 const std::vector<Drawing>& nature_drawings();
 
 inline constexpr double line = 7;  // the outline's width

@@ -1,4 +1,4 @@
-// Word pictures: more objects: toys, treasures, boats and a queen.
+// Word pictures: more things: treasures, boats, a queen and what the house keeps.
 
 #include <cmath>
 
@@ -37,21 +37,6 @@ void waves(cairo_t* cr, double y) {
     cairo_move_to(cr, 56, y + 18);
     wavy(y + 18, 56, 244, 4);
     stroke(cr, lighten(water, 0.55), 5);
-}
-
-void wand(cairo_t* cr) {
-    cairo_move_to(cr, 64, 252);
-    cairo_line_to(cr, 176, 124);
-    tube(cr, rgb(0x3a3f4c), 16);
-    cairo_move_to(cr, 64, 252);
-    cairo_line_to(cr, 84, 229);
-    stroke(cr, white, 14);
-    star_path(cr, 196, 100, 70, 30, 5, -80);
-    paint(cr, yellow);
-    shine(cr, 178, 84, 12, 6, -0.6);
-    sparkle(cr, 262, 56, 16);
-    sparkle(cr, 98, 76, 12);
-    sparkle(cr, 252, 182, 12);
 }
 
 void wheel(cairo_t* cr) {
@@ -160,28 +145,6 @@ void umbrella(cairo_t* cr) {
     cairo_line_to(cr, 150, 10);
     stroke(cr, outline_color, 8);
     shine(cr, 96, 80, 22, 9, -0.6, 0.45);
-}
-
-void ball(cairo_t* cr) {
-    circle(cr, 150, 150, 120);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    paint(cr, white, 0);
-    ellipse(cr, 40, 150, 66, 140);
-    fill(cr, red);
-    ellipse(cr, 260, 150, 66, 140);
-    fill(cr, blue);
-    ellipse(cr, 150, 150, 34, 130);
-    fill(cr, yellow);
-    ellipse(cr, 40, 150, 66, 140);
-    ellipse(cr, 260, 150, 66, 140);
-    ellipse(cr, 150, 150, 34, 130);
-    stroke(cr, outline_color, 4);
-    cairo_restore(cr);
-    circle(cr, 150, 150, 120);
-    outline(cr);
-    cairo_new_path(cr);
-    shine(cr, 100, 84, 30, 14, -0.6, 0.6);
 }
 
 void book(cairo_t* cr) {
@@ -304,26 +267,6 @@ void vase(cairo_t* cr) {
     ellipse(cr, 150, 100, 40, 9);
     paint(cr, lighten(glaze, 0.3), 6);
     shine(cr, 98, 190, 8, 26, 0.2);
-}
-
-void yo_yo(cairo_t* cr) {
-    const Rgb body = rgb(0xff4d6d);
-    cairo_move_to(cr, 150, 170);
-    cairo_curve_to(cr, 160, 120, 136, 80, 150, 40);
-    stroke(cr, outline_color, 4);
-    circle(cr, 150, 32, 14);
-    cairo_set_line_width(cr, 6);
-    set_color(cr, outline_color);
-    cairo_stroke(cr);
-    circle(cr, 150, 180, 104);
-    paint(cr, body);
-    circle(cr, 150, 180, 70);
-    paint(cr, lighten(body, 0.35), 5);
-    star_path(cr, 150, 180, 40, 17, 5);
-    paint(cr, yellow, 5);
-    circle(cr, 150, 180, 10);
-    paint(cr, white, 4);
-    shine(cr, 96, 126, 22, 9, -0.7);
 }
 
 void x_ray(cairo_t* cr) {
@@ -513,10 +456,9 @@ void queen(cairo_t* cr) {
 
 const std::vector<Drawing>& object_drawings() {
     static const std::vector<Drawing> drawings = {
-        {"wand", wand},   {"wheel", wheel}, {"quilt", quilt},   {"umbrella", umbrella},
-        {"ball", ball},   {"book", book},   {"zipper", zipper}, {"vase", vase},
-        {"yo yo", yo_yo}, {"x-ray", x_ray}, {"boat", boat},     {"yacht", yacht},
-        {"gold", gold},   {"jewel", jewel}, {"queen", queen},
+        {"wheel", wheel},   {"quilt", quilt}, {"umbrella", umbrella}, {"book", book},
+        {"zipper", zipper}, {"vase", vase},   {"x-ray", x_ray},       {"boat", boat},
+        {"yacht", yacht},   {"gold", gold},   {"jewel", jewel},       {"queen", queen},
     };
     return drawings;
 }
