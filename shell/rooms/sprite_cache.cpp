@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/skeleton/skeleton.h"
+#include "shell/draw/text_sprite.h"
 #include "shell/globals.h"
 #include "shell/logging.h"
 #include "shell/rooms/gear_sprite.h"
@@ -128,11 +129,6 @@ TargetId freeze_screen() {
     gfx.set_blend(old_blend);
     gfx.reset_target();
     return copy;
-}
-
-void clear_rendered_sprites() {
-    for (auto& [key, sprite] : g().rendered_sprites_map) sprite_safe_delete(sprite);
-    g().rendered_sprites_map.clear();
 }
 
 void FreeRes() {

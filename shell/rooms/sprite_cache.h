@@ -54,8 +54,6 @@ SpriteId screen_to_sprite(bool register_for_freeing = true);
 // frees it.
 TargetId freeze_screen();
 
-// Deletes the rendered UI texts.
-void clear_rendered_sprites();
 // Frees the run-time art: every picture in `load_res` (never spr_gear) and the rendered texts.
 void FreeRes();
 
