@@ -69,6 +69,16 @@ struct Globals : EngineService {
     bool infinite_game = false;  // the next bridge or platformer room runs endlessly
     std::vector<std::string> double_mode_rooms;
 
+    // ---- the visible area, set by setup_view (room units; the stage is 1024 × 575) ----
+    double game_width = 1024;  // 1024 .. 1440
+    double game_height = 575;  // 575 .. 800
+    double view_x = 0;         // left edge: (1024 - game_width) / 2
+    double view_y = 0;         // top edge: (575 - game_height) / 2
+    double view_x2 = 1024;     // right edge
+    double view_y2 = 575;      // bottom edge
+    double display_w = 1024;   // the drawing port in window pixels
+    double display_h = 575;
+
     // ---- start-up and the app controller ----
     bool remote_init = false;  // remote configuration values have been applied
     std::string room_pre;      // the last room left other than rm_free_res and rm_inter

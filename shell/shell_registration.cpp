@@ -14,6 +14,7 @@
 #include "shell/touch/btn_home.h"
 #include "shell/touch/mt_pool.h"
 #include "shell/view/bg.h"
+#include "shell/view/g_background.h"
 #include "shell/view/setup_view.h"
 
 namespace lt {
@@ -26,6 +27,7 @@ void register_shell(Engine& engine) {
     types.add<swap_room>();
     types.add<mtPool>();
     types.add<bg>();
+    types.add<g_background>();
     types.add<btnHome>();
     types.add<snd_stream>();
     types.add<fsnd>();
@@ -44,6 +46,8 @@ void register_shell(Engine& engine) {
     rooms.add({.name = "rm_zagotovka", .setup = setup_view});
 
     fill_sound_hooks(hooks());
+    // A window that changes size refits the view from the next frame on.
+    engine.service<ViewRefit>();
 }
 
 }  // namespace lt
