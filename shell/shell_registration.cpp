@@ -14,6 +14,7 @@
 #include "shell/touch/btn_home.h"
 #include "shell/touch/mt_pool.h"
 #include "shell/view/bg.h"
+#include "shell/view/camera_control.h"
 #include "shell/view/g_background.h"
 #include "shell/view/setup_view.h"
 
@@ -28,6 +29,7 @@ void register_shell(Engine& engine) {
     types.add<mtPool>();
     types.add<bg>();
     types.add<g_background>();
+    types.add<camera_control>();
     types.add<btnHome>();
     types.add<snd_stream>();
     types.add<fsnd>();
