@@ -1,0 +1,30 @@
+#pragma once
+// The tracing game's lookups into the stroke tables by key. A stroke key is the letter, "_" and the
+// stroke index ("a_0", "a_1"); a letter key is the letter alone. Keys match exactly. A miss is an
+// empty result (the tables' "no such entry") and one debug line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "letter_games/tracing/stroke_tables.h"
+
+namespace lt {
+
+// "<letter>_<index>".
+std::string stroke_key(std::string_view letter, int index);
+
+// The control points of a stroke, in part space.
+std::optional<StrokePoints> get_path_for_element(std::string_view key);
+// The walk animations of a stroke, fractions ascending from 0.
+std::optional<WalkList> get_trigger_for_element(std::string_view key);
+// One placement per stroke of the letter, in index order.
+std::optional<std::vector<PartPlacement>> get_symbol_parts_pos(std::string_view letter);
+// The letter's colour; green (32768) for anything that is not a letter.
+int get_symbol_color(std::string_view letter);
+inline constexpr int symbol_color_default = letter_green;
+// The letter's first picture word: its item.
+std::string get_item_for_symbol(std::string_view letter);
+
+}  // namespace lt
