@@ -120,8 +120,8 @@ TEST(StrokeTables, ColoursAndItems) {
         const char* letter;
         int color;
     };
-    for (const Case& c : {Case{"a", 65535}, Case{"b", 32768}, Case{"s", 8388736}, Case{"c", 255},
-                          Case{"z", 255}})
+    for (const Case& c :
+         {Case{"a", 65535}, Case{"b", 32768}, Case{"s", 8388736}, Case{"c", 255}, Case{"z", 255}})
         EXPECT_EQ(get_symbol_color(c.letter), c.color) << c.letter;
     EXPECT_FALSE(h.logged("get_symbol_color()"));
     for (const char* key : {"1", "A", "", "a_0"}) {
