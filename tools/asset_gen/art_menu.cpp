@@ -5,38 +5,13 @@
 #include "tools/asset_gen/families.h"
 #include "tools/asset_gen/letter_art.h"
 #include "tools/asset_gen/picture.h"
+#include "tools/asset_gen/scenery.h"
 
 namespace lt::assets {
 
 namespace {
 
 using namespace palette;
-
-void cloud(cairo_t* cr, double cx, double cy, double s, double alpha) {
-    cairo_new_path(cr);
-    for (auto [dx, dy, r] : {std::tuple{-0.55, 0.12, 0.36}, std::tuple{-0.15, -0.12, 0.46},
-                             std::tuple{0.35, 0.0, 0.4}, std::tuple{0.72, 0.16, 0.26}}) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + dx * s, cy + dy * s, r * s, 0, 2 * M_PI);
-    }
-    rounded_rect(cr, cx - 0.8 * s, cy + 0.02 * s, 1.7 * s, 0.4 * s, 0.2 * s);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    set_color(cr, white, alpha);
-    cairo_fill(cr);
-}
-
-void hill(cairo_t* cr, double w, double h, double base, double amp, double phase, Rgb top,
-          Rgb bottom) {
-    cairo_move_to(cr, 0, h);
-    for (double x = 0; x <= w; x += 8)
-        cairo_line_to(cr, x,
-                      base - amp * std::sin(x / w * 2.6 * M_PI + phase) -
-                          amp * 0.4 * std::sin(x / w * 7.1 * M_PI + phase * 2));
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
-    vertical_gradient(cr, base - amp, h, top, bottom);
-    cairo_fill(cr);
-}
 
 // 1440 x 800: the widest and tallest visible areas at scale 1. The stage (1024 x 575) is its
 // middle; the menu's game row stands on the grass.

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "letter_games/tracing/stroke_samples.h"
 #include "tools/asset_gen/canvas.h"
 #include "tools/asset_gen/skeleton_spec.h"
+#include "tools/asset_gen/tracing_art.h"
 
 namespace lt::assets {
 
@@ -55,7 +57,56 @@ Cell picture_cell(const std::string& label, const std::filesystem::path& file) {
 struct Placed {
     std::string path;
     double x, y, scale = 1;
+    int tint = -1;  // an engine colour (blue in the high byte) multiplied into the picture
+    double alpha = 1;
+    // A skeleton posed at (x, y) instead of a picture.
+    std::shared_ptr<const SkeletonSpec> skeleton;
+    std::string animation, skin;
+    double frame = 0;
 };
+// Black over the whole scene at an opacity, as the games veil the screen.
+Placed veil(double alpha) {
+    return {"", 0, 0, 1, 0, alpha};
+}
+
+void draw_placed(cairo_t* cr, const std::filesystem::path& root, const Placed& it) {
+    if (it.skeleton) {
+        cairo_save(cr);
+        cairo_translate(cr, it.x, it.y);
+        cairo_scale(cr, it.scale, -it.scale);
+        render_pose(cr, *it.skeleton, it.animation, it.frame, it.skin);
+        cairo_restore(cr);
+        return;
+    }
+    if (it.path.empty()) {
+        cairo_set_source_rgba(cr, 0, 0, 0, it.alpha);
+        cairo_paint(cr);
+        return;
+    }
+    cairo_surface_t* img = cairo_image_surface_create_from_png((root / it.path).string().c_str());
+    const double iw = cairo_image_surface_get_width(img);
+    const double ih = cairo_image_surface_get_height(img);
+    cairo_save(cr);
+    cairo_translate(cr, it.x, it.y);
+    cairo_scale(cr, it.scale, it.scale);
+    cairo_push_group(cr);
+    cairo_set_source_surface(cr, img, -iw / 2, -ih / 2);
+    cairo_paint(cr);
+    if (it.tint >= 0) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(cr, (it.tint & 0xff) / 255.0, ((it.tint >> 8) & 0xff) / 255.0,
+                             ((it.tint >> 16) & 0xff) / 255.0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(cr, img, -iw / 2, -ih / 2);
+        cairo_paint(cr);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, it.alpha);
+    cairo_restore(cr);
+    cairo_surface_destroy(img);
+}
+
 Cell scene_cell(const std::string& label, const std::filesystem::path& root, double w, double h,
                 std::vector<Placed> items) {
     return {label, [root, w, h, items](cairo_t* cr, double cw, double ch) {
@@ -65,21 +116,40 @@ Cell scene_cell(const std::string& label, const std::filesystem::path& root, dou
                 cairo_scale(cr, s, s);
                 cairo_rectangle(cr, 0, 0, w, h);
                 cairo_clip(cr);
-                for (const auto& it : items) {
-                    cairo_surface_t* img =
-                        cairo_image_surface_create_from_png((root / it.path).string().c_str());
-                    const double iw = cairo_image_surface_get_width(img);
-                    const double ih = cairo_image_surface_get_height(img);
-                    cairo_save(cr);
-                    cairo_translate(cr, it.x, it.y);
-                    cairo_scale(cr, it.scale, it.scale);
-                    cairo_set_source_surface(cr, img, -iw / 2, -ih / 2);
-                    cairo_paint(cr);
-                    cairo_restore(cr);
-                    cairo_surface_destroy(img);
-                }
+                for (const auto& it : items) draw_placed(cr, root, it);
                 cairo_restore(cr);
             }};
+}
+
+// The tracing game of a letter: its background, the letter, the strokes before `stroke` done in
+// the letter's colour and the one in play half shown, with the character walking it at `fraction`
+// and the items still ahead of it, the basket at the left.
+std::vector<Placed> tracing_scene(const std::string& letter, std::size_t stroke, double fraction) {
+    const LetterStrokes& row = *letter_strokes(letter);
+    const char* bg = row.color == letter_yellow   ? "background/bg_1.png"
+                     : row.color == letter_purple ? "background/bg_2.png"
+                                                  : "background/bg_0.png";
+    std::vector<Placed> items = {{bg, 512, 288},
+                                 {"games/tracing/letters/" + letter + ".png", 512, 288}};
+    for (std::size_t i = 0; i <= stroke && i < row.strokes.size(); ++i)
+        items.push_back({"games/tracing/letters_parts/" + letter + "_" + std::to_string(i) + ".png",
+                         row.parts[i].x, row.parts[i].y, 1, row.color, i < stroke ? 1 : 0.45});
+    if (stroke < row.strokes.size()) {
+        const auto samples = stroke_samples(row.strokes[stroke], row.parts[stroke]);
+        const std::size_t at = static_cast<std::size_t>(fraction * samples.size());
+        for (std::size_t k = 10; k < samples.size(); k += 10)
+            if (k > at + 6)
+                items.push_back({"", samples[k].x, samples[k].y, 0.5, -1, 1, tracing_item_spec(),
+                                 "idle", "skin_" + letter, 10});
+        std::string walk(row.walks[stroke].front().animation);
+        for (const auto& w : row.walks[stroke])
+            if (w.fraction <= fraction) walk = std::string(w.animation);
+        items.push_back(
+            {"", samples[at].x, samples[at].y, 0.5, -1, 1, tracing_character_spec(), walk, "", 9});
+    }
+    items.push_back({"", 150, 400, 1, -1, 1, tracing_basket_spec(),
+                     "idle_" + std::to_string(stroke), "skin_" + letter});
+    return items;
 }
 
 std::vector<Cell> scenes(const std::filesystem::path& root) {
@@ -154,6 +224,24 @@ std::vector<Cell> scenes(const std::filesystem::path& root) {
             {i == 0 ? "UI/icons/spr_check.png" : "UI/icons/spr_download.png", x + 80, y});
     }
     cells.push_back(scene_cell("scene: language room", root, 1024, 575, langs));
+    // The tracing game: strokes in play, and the close-up over the veil.
+    cells.push_back(scene_cell("scene: tracing a, stroke 2 of 3", root, 1024, 575,
+                               tracing_scene("a", 1, 0.45)));
+    cells.push_back(scene_cell("scene: tracing s", root, 1024, 575, tracing_scene("s", 0, 0.52)));
+    cells.push_back(
+        scene_cell("scene: tracing b, stroke 3 of 3", root, 1024, 575, tracing_scene("b", 2, 0.7)));
+    auto close_up = tracing_scene("k", 3, 0);
+    close_up.pop_back();
+    for (std::size_t i = 2; i < close_up.size(); ++i) close_up[i].alpha = 0.5;
+    close_up.push_back(veil(0.6));
+    close_up.push_back({"", 512, 400, 1, -1, 1, tracing_character_spec(), "idle9", "", 24});
+    close_up.push_back({"", 800, 400, 1, -1, 1, tracing_basket_spec(), "idle_3", "skin_k"});
+    cells.push_back(scene_cell("scene: tracing k, close-up", root, 1024, 575, close_up));
+    cells.push_back(
+        scene_cell("scene: tracing m, drop-in", root, 1024, 575,
+                   {{"background/bg_0.png", 512, 288},
+                    {"games/tracing/letters/m.png", 512, 288},
+                    {"", 200, 400, 1, -1, 1, tracing_character_spec(), "idle1", "", 0}}));
     return cells;
 }
 

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/asset_gen/tracing_art.h"
+
 namespace lt::assets {
 
 namespace {
@@ -42,8 +44,9 @@ const RegionSpec* find_region(const SkeletonSpec& spec, const std::string& name)
 }
 
 const AttachmentSpec* find_attachment(const SkeletonSpec& spec, const std::string& slot,
-                                      const std::string& name) {
+                                      const std::string& name, const std::string& only = "") {
     for (const auto& skin : spec.skins) {
+        if (!only.empty() && skin.name != only && skin.name != "default") continue;
         auto it = skin.attachments.find(slot);
         if (it == skin.attachments.end()) continue;
         for (const auto& a : it->second)
@@ -398,7 +401,8 @@ cairo_matrix_t local_matrix(double x, double y, double rotation, double sx, doub
 
 }  // namespace
 
-std::vector<PosedSlot> pose(const SkeletonSpec& spec, const std::string& animation, double frame) {
+std::vector<PosedSlot> pose(const SkeletonSpec& spec, const std::string& animation, double frame,
+                            const std::string& skin) {
     const AnimationSpec* anim = spec.animation(animation);
     std::map<std::string, cairo_matrix_t> world;
     for (const auto& b : spec.bones) {
@@ -434,7 +438,7 @@ std::vector<PosedSlot> pose(const SkeletonSpec& spec, const std::string& animati
             }
         }
         if (att.empty()) continue;
-        const AttachmentSpec* a = find_attachment(spec, s.name, att);
+        const AttachmentSpec* a = find_attachment(spec, s.name, att, skin);
         if (!a) continue;
         const RegionSpec* r = find_region(spec, a->region);
         if (!r) continue;
@@ -452,11 +456,11 @@ std::vector<PosedSlot> pose(const SkeletonSpec& spec, const std::string& animati
     return posed;
 }
 
-void render_pose(cairo_t* cr, const SkeletonSpec& spec, const std::string& animation,
-                 double frame) {
+void render_pose(cairo_t* cr, const SkeletonSpec& spec, const std::string& animation, double frame,
+                 const std::string& skin) {
     static std::mutex mutex;
     static std::map<std::pair<const SkeletonSpec*, std::string>, std::shared_ptr<Canvas>> cache;
-    for (const auto& p : pose(spec, animation, frame)) {
+    for (const auto& p : pose(spec, animation, frame, skin)) {
         std::shared_ptr<Canvas> img;
         {
             std::lock_guard lock(mutex);
@@ -484,12 +488,42 @@ void render_pose(cairo_t* cr, const SkeletonSpec& spec, const std::string& anima
 }
 
 std::vector<SkeletonPreview> skeleton_previews() {
-    return {
+    std::vector<SkeletonPreview> out = {
         {"UI/win_end/transition_letters.json",
          "action",
          {0, 8, 16, 24, 31, 40, 50, 58, 66, 76},
          splash_spec()},
     };
+    const auto character = tracing_character_spec();
+    for (const char* rest : {"idle1", "idle_right", "idle_left", "idle_back"})
+        out.push_back({character->path, rest, {44}, character});
+    for (const char* walk :
+         {"action_go_full_face", "action_go", "action_go_left", "action_go_back"})
+        out.push_back({character->path, walk, {0, 9, 18, 27}, character});
+    out.push_back({character->path, "action_jump_down", {15, 30, 36, 40}, character});
+    out.push_back(
+        {character->path, "action_jump_on_letter", {0, 10, 15, 19, 25, 28, 34}, character});
+    out.push_back({character->path, "action_jump_up_2", {0, 7, 11, 14}, character});
+    out.push_back({character->path, "action_jump_down_2", {6, 10, 13, 18}, character});
+    for (const char* close : {"action_close_up_1", "idle9", "action_close_up_2"})
+        out.push_back({character->path, close, {0, 14, 24, 40}, character});
+    const auto basket = tracing_basket_spec();
+    out.push_back({basket->path, "idle_0", {0}, basket, "skin_a"});
+    out.push_back({basket->path, "action_2", {0, 6, 12, 24}, basket, "skin_b"});
+    out.push_back({basket->path, "idle_4", {0}, basket, "skin_s"});
+    out.push_back({basket->path, "idle_3", {0}, basket, "skin_x"});
+    const auto glow = tracing_basket_glow_spec();
+    out.push_back({glow->path, "action", {0, 8, 16, 28}, glow});
+    const auto item = tracing_item_spec();
+    out.push_back({item->path, "action_1", {4, 10, 22}, item, "skin_a"});
+    out.push_back({item->path, "idle", {10, 30}, item, "skin_q"});
+    out.push_back({item->path, "action_2", {4, 12, 20}, item, "skin_y"});
+    const auto dust = tracing_drop_effect_spec();
+    out.push_back({dust->path, "action", {2, 8, 16, 26}, dust});
+    const auto intro = tracing_glow_spec();
+    out.push_back({intro->path, "show", {8, 20, 40}, intro});
+    out.push_back({intro->path, "idle", {30}, intro});
+    return out;
 }
 
 void draw_skeleton_pose(cairo_t* cr, const SkeletonPreview& preview, double frame, double w,
@@ -499,7 +533,7 @@ void draw_skeleton_pose(cairo_t* cr, const SkeletonPreview& preview, double fram
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, s, -s);
-    render_pose(cr, spec, preview.animation, frame);
+    render_pose(cr, spec, preview.animation, frame, preview.skin);
     // The skeleton's box in red, the reference stage (1024 x 575) and the widest and tallest
     // screens (1440 x 575, 1024 x 800) in blue.
     cairo_set_line_width(cr, 2 / s);

@@ -117,16 +117,21 @@ struct PosedSlot {
     cairo_matrix_t matrix;  // image pixel (u, v), v down -> skeleton (x, y), y up
     Rgba color;
 };
-std::vector<PosedSlot> pose(const SkeletonSpec& spec, const std::string& animation, double frame);
+// With a skin named, attachments come from that skin and then the default skin; without one,
+// from the first skin that holds the name.
+std::vector<PosedSlot> pose(const SkeletonSpec& spec, const std::string& animation, double frame,
+                            const std::string& skin = "");
 
 // Paints the posed skeleton through the current transform (skeleton units, y up).
-void render_pose(cairo_t* cr, const SkeletonSpec& spec, const std::string& animation, double frame);
+void render_pose(cairo_t* cr, const SkeletonSpec& spec, const std::string& animation, double frame,
+                 const std::string& skin = "");
 
 // Previews on the contact sheet.
 struct SkeletonPreview {
     std::string path, animation;
     std::vector<double> frames;
     std::shared_ptr<const SkeletonSpec> spec;
+    std::string skin;  // empty: the first skin holding each attachment
 };
 std::vector<SkeletonPreview> skeleton_previews();
 // Draws the pose into a w x h box: the skeleton's box fitted and centred.
