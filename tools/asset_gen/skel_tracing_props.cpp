@@ -1,6 +1,7 @@
 // The tracing game's props: the basket that fills up stroke by stroke (one skin per letter, with
-// that letter's item and a tag), its glow, the item lying on the stroke (one skin per letter),
-// the landing dust and the glow behind the intro's big picture.
+// that letter's item and a tag), its glow, the item lying on the stroke (one skin per letter, the
+// picture of the letter's first word), the landing dust and the glow behind the intro's big
+// picture.
 
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "letter_games/tracing/stroke_tables.h"
 #include "tools/asset_gen/letter_art.h"
 #include "tools/asset_gen/tracing_art.h"
+#include "tools/asset_gen/word_art.h"
 
 namespace lt::assets {
 
@@ -19,6 +21,11 @@ constexpr int basket_items = 4;  // the most strokes a letter has
 
 std::string letter_of(int i) {
     return std::string(1, static_cast<char>('a' + i));
+}
+
+// The letter's item: its first picture word, drawn as the word pictures are.
+std::string_view item_word(int i) {
+    return (*words_for_letter(letter_of(i)))[0];
 }
 
 void stroke_ink(cairo_t* cr, Rgb c, double w) {
@@ -178,9 +185,8 @@ std::shared_ptr<SkeletonSpec> make_basket() {
     spec->regions.push_back({"basket_back", 230, 140, draw_basket_back});
     spec->regions.push_back({"basket_front", 230, 124, draw_basket_front});
     for (int i = 0; i < 26; ++i) {
-        spec->regions.push_back({"item_" + letter_of(i), 84, 84, [i](Canvas& c) {
-                                     draw_item_icon(c.cr(), letter_of(i), 2, 2, 80);
-                                 }});
+        spec->regions.push_back({"item_" + letter_of(i), 88, 88,
+                                 [i](Canvas& c) { draw_word_picture(c, item_word(i)); }});
         spec->regions.push_back(basket_label(i));
     }
     spec->bones.push_back({"root"});
@@ -286,9 +292,8 @@ std::shared_ptr<SkeletonSpec> make_item() {
         {"halo", 200, 200, [](Canvas& c) { draw_glow_disc(c, white, rgb(0xfff1a0)); }});
     spec->regions.push_back({"sparkle", 44, 44, [](Canvas& c) { draw_sparkle(c, white); }});
     for (int i = 0; i < 26; ++i)
-        spec->regions.push_back({"item_" + letter_of(i), 144, 144, [i](Canvas& c) {
-                                     draw_item_icon(c.cr(), letter_of(i), 4, 4, 136);
-                                 }});
+        spec->regions.push_back({"item_" + letter_of(i), 150, 150,
+                                 [i](Canvas& c) { draw_word_picture(c, item_word(i)); }});
     spec->bones = {{"root"}, {"halo", "root"}, {"item", "root"}};
     spec->slots = {{"halo", "halo", {}, "halo"}, {"item", "item", {}, "item"}};
     SkinSpec base{"default", {}};

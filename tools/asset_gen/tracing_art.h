@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "letter_games/tracing/stroke_tables.h"
 #include "tools/asset_gen/canvas.h"
@@ -28,9 +27,6 @@ inline Rgb tracing_letter_rgb(int color) {
 // Adds the stroke's curve (the game's smooth path through its control points) to the current path
 // as one open sub-path, every point shifted by (dx, dy).
 void stroke_curve_path(cairo_t* cr, const StrokePoints& points, double dx, double dy);
-
-// A small picture of a letter's item word, filling a size x size box at (x, y).
-void draw_item_icon(cairo_t* cr, std::string_view letter, double x, double y, double size);
 
 // The skeletons, for the previews on the contact sheet.
 std::shared_ptr<const SkeletonSpec> tracing_character_spec();
