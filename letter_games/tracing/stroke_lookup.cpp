@@ -1,6 +1,6 @@
 #include "letter_games/tracing/stroke_lookup.h"
 
-#include "curriculum/word_table.h"
+#include "curriculum/words.h"
 #include "shell/logging.h"
 
 namespace lt {
@@ -77,12 +77,7 @@ int get_symbol_color(std::string_view letter) {
 }
 
 std::string get_item_for_symbol(std::string_view letter) {
-    const auto* words = words_for_letter(letter);
-    if (!words) {
-        logging(log_error, "get_item_for_symbol() no words for " + std::string(letter));
-        words = words_for_letter("a");
-    }
-    return std::string((*words)[0]);
+    return get_words_for_letter(letter)[0];
 }
 
 }  // namespace lt

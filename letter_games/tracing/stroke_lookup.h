@@ -24,7 +24,8 @@ std::optional<std::vector<PartPlacement>> get_symbol_parts_pos(std::string_view 
 // The letter's colour; green (32768) for anything that is not a letter.
 int get_symbol_color(std::string_view letter);
 inline constexpr int symbol_color_default = letter_green;
-// The letter's first picture word: its item.
+// The letter's first picture word (its item), from the run's word tables; a non-letter logs the
+// error and gets the words of "a".
 std::string get_item_for_symbol(std::string_view letter);
 
 }  // namespace lt

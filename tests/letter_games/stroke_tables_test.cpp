@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "curriculum/words.h"
 #include "letter_games/tracing/stroke_lookup.h"
 #include "letter_games/tracing/stroke_samples.h"
 #include "tests/harness/harness.h"
@@ -131,6 +132,7 @@ TEST(StrokeTables, ColoursAndItems) {
         EXPECT_EQ(h.log_lines().back(), "ERROR get_symbol_color() returned default color c_green");
     }
 
+    init_words();
     EXPECT_EQ(get_item_for_symbol("a"), "apple");
     EXPECT_EQ(get_item_for_symbol("o"), "orchid");
     EXPECT_EQ(get_item_for_symbol("x"), "x-ray");
