@@ -82,6 +82,11 @@ struct Globals : EngineService {
     // ---- start-up and the app controller ----
     bool remote_init = false;  // remote configuration values have been applied
     std::string room_pre;      // the last room left other than rm_free_res and rm_inter
+
+    // ---- the ads services, built by init_ads ----
+    std::vector<std::string> ads_list;    // rooms with a banner
+    std::vector<std::string> game_rooms;  // rooms whose home button passes an interstitial
+    bool exit_rateus_shown = false;       // the first back key of the first session asked to rate
 };
 
 // The running engine's globals.

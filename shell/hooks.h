@@ -47,6 +47,9 @@ struct Hooks : EngineService {
     // runs at once when none is available, after the ad with the curtain, never without it. True
     // when an ad (or the curtain) was started.
     std::function<bool(bool curtain, EntityId callback_obj, int callback_event)> show_inter;
+    // The ads switch is on, the pause since the last interstitial has passed and one is loaded
+    // (the splash then shows "Level done!" first). Empty until the ad adapter exists.
+    std::function<bool()> inter_due;
 
     // ---- curriculum ----
     std::function<void()> init_words;  // the word tables and the use counts
