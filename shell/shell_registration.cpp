@@ -11,8 +11,19 @@
 #include "shell/sound/voice_queue.h"
 #include "shell/startup/app_controller.h"
 #include "shell/startup/start_control.h"
+#include "shell/touch/btn.h"
+#include "shell/touch/btn_back.h"
+#include "shell/touch/btn_close.h"
 #include "shell/touch/btn_home.h"
+#include "shell/touch/btn_text.h"
+#include "shell/touch/mt_obj.h"
 #include "shell/touch/mt_pool.h"
+#include "shell/transitions/blur.h"
+#include "shell/transitions/col_fader.h"
+#include "shell/transitions/screen_locker.h"
+#include "shell/transitions/trans_fade.h"
+#include "shell/transitions/transition_to_menu_control.h"
+#include "shell/transitions/zastavka.h"
 #include "shell/view/bg.h"
 #include "shell/view/camera_control.h"
 #include "shell/view/g_background.h"
@@ -30,7 +41,18 @@ void register_shell(Engine& engine) {
     types.add<bg>();
     types.add<g_background>();
     types.add<camera_control>();
+    types.add<mtObj>();
+    types.add<btn>();
     types.add<btnHome>();
+    types.add<btnBack>();
+    types.add<btn_close>();
+    types.add<btn_text>();
+    types.add<screen_locker>();
+    types.add<zastavka>();
+    types.add<transition_to_menu_control>();
+    types.add<blur>();
+    types.add<scTrans_f>();
+    types.add<col_fader>();
     types.add<snd_stream>();
     types.add<fsnd>();
     types.add<voice_queue>();

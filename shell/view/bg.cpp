@@ -11,6 +11,7 @@ namespace lt {
 
 void bg::on_create() {
     persistent = true;
+    track_back_key = true;
     depth = bg_depth;
     // It stays where the room it is made in has its centre.
     x = xstart = world().room_width() / 2;

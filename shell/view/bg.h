@@ -14,6 +14,9 @@ class bg : public Entity {
     void on_create() override;
     void on_room_start() override;
     void on_draw() override;
+    // In the main menu without a dialog: a rating request once in the first session, else the
+    // exit dialog. Nothing while a button animates.
+    void on_back_key() override;
 };
 
 // Scales the entity's sprite to cover the visible area: each scale is the area's size over the

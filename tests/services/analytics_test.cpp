@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "platform/device/ad_service.h"
 #include "platform/device/remote_config_service.h"
 #include "services/ads/mediation_iron.h"
 #include "services/analytics/analytics.h"
@@ -253,7 +254,10 @@ TEST(Analytics, CountsAdsForTheAdapter) {
     // A visible banner counts its minutes while the ads switch is on.
     auto* iron = h->find<mediation_iron>();
     ASSERT_NE(iron, nullptr);
-    iron->banner_visible = true;
+    // Shown by hand; the SDK's banner never loads, so the adapter never places (hides) it.
+    h->engine().service<AdService>().set_fail_banner(true);
+    h->world().perform(iron, Event::user(mediation_show_banner_event));
+    ASSERT_TRUE(iron->banner_visible);
     h->run_frames(seconds(60));
     g().ad = 0;
     h->run_frames(seconds(60));
