@@ -3,8 +3,10 @@
 #include "platform/device/analytics_service.h"
 #include "platform/runtime/engine.h"
 #include "services/ads/init_ads.h"
+#include "services/ads/inter_setup.h"
 #include "services/ads/mediation.h"
 #include "services/ads/mediation_iron.h"
+#include "services/ads/show_inter.h"
 #include "services/ads/test_banner.h"
 #include "services/age_gate/age_input_controller.h"
 #include "services/analytics/analytics.h"
@@ -27,6 +29,7 @@ void register_services(Engine& engine) {
     types.add<mediation>();
     types.add<mediation_iron>();
     types.add<test_banner>();
+    types.add<inter_setup>();
     types.add<SPromo>();
     types.add<InterPromo_control>();
     types.add<ipromo_control>();
@@ -34,12 +37,19 @@ void register_services(Engine& engine) {
 
     RoomRegistry& rooms = engine.rooms();
     // The interstitial curtain's room.
-    rooms.add({.name = "rm_inter", .setup = [] { game_room_init("", false); }});
+    rooms.add({.name = rm_inter, .setup = [] { game_room_init("", false); }});
     // The age gate.
     rooms.add({.name = "rm_age_input", .clear_color = c_white, .setup = setup_view});
 
     Hooks& h = hooks();
     h.init_ads = init_ads;
+    h.show_inter = [](bool curtain, EntityId obj, int event) {
+        return show_inter(curtain, obj, event);
+    };
+    h.inter_due = [] {
+        const mediation* handle = lt::engine().world().first<mediation>();
+        return handle && g().ad == 1 && handle->time_inter && handle->int_load;
+    };
     h.start_analytics = [] { lt::engine().service<AnalyticsService>().start(); };
     h.metrics_init = metrics_init;
     h.ez_send_event = [](const std::string& group, const std::vector<std::string>& values) {

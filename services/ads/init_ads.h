@@ -2,7 +2,8 @@
 
 namespace lt {
 
-// Creates the ad adapter that `current_mediation` selects (start-up wave two).
+// Builds the ads room lists (`ads_list`, `game_rooms`) and creates the ad adapter that
+// `current_mediation` selects (start-up wave two).
 void init_ads();
 
 }  // namespace lt

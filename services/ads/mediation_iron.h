@@ -1,5 +1,10 @@
 #pragma once
-// The ad adapter over the ironSource mediation SDK (one per run, made by init_ads).
+// The ad adapter over the ironSource mediation SDK (one per run, made by init_ads): it loads and
+// shows interstitials with the pause of `inter_timeout` seconds between them, loads the banner
+// once and places it in the corner of each banner room, hides it elsewhere, and reports the ad
+// counters to the analytics entity. The SDK answers with "iron_source" messages.
+
+#include <string>
 
 #include "services/ads/mediation.h"
 
@@ -8,10 +13,24 @@ namespace lt {
 class mediation_iron : public mediation {
     LT_ENTITY(mediation_iron, mediation)
 
-    bool banner_visible = false;  // the SDK's banner is on screen (the analytics banner minutes)
+    bool banner_visible = false;    // the SDK's banner is set visible
+    int b_width = 0, b_height = 0;  // the banner's size in display pixels
 
-    void on_create() override { persistent = true; }
+    // Places and shows the banner for a banner room; hides it in any other room.
+    void set_banner_position(const std::string& room);
+
+    void on_create() override;
+    // 1: add the banner; 3: place it; 5: load an interstitial; 10: the pause has passed.
+    void on_alarm(int n) override;
+    void on_async(const Message& m) override;
+    void on_user_event(int n) override;
+    void on_room_start() override;
+    void on_room_end() override;
     void on_draw() override {}
+
+private:
+    // The interstitial ended: closed after showing, or it failed to show.
+    void interstitial_ended(bool closed);
 };
 
 }  // namespace lt

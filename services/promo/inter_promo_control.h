@@ -7,6 +7,8 @@ namespace lt {
 
 class InterPromo_control : public Entity {
     LT_ENTITY(InterPromo_control, Entity)
+
+    bool can_show = false;  // a promo is ready (user event 1 prepares one, user event 2 shows it)
     void on_create() override { persistent = true; }
     void on_draw() override {}
 };
