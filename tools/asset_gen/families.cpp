@@ -11,6 +11,7 @@ AssetPlan build_plan() {
     add_letter_map(plan);
     add_shell_art(plan);
     add_splash(plan);
+    add_ad_art(plan);
     add_logo(plan);
     add_sound_effects(plan);
     add_music(plan);
