@@ -103,6 +103,7 @@ void mtPool::deliver_touches() {
         }
         for (int i = 0; i < Input::device_count && t->alive(); ++i) {
             const Device& d = devices[static_cast<std::size_t>(i)];
+            if (!d.pressed && !d.released && t->mt_devId_p != i) continue;
             const bool over = t->hit_point(d.x, d.y, t->mt_prec);
             if (t->mt_devId_p == i) {
                 follow(*t, i);

@@ -9,7 +9,9 @@
 #include "shell/rooms/room_change.h"
 #include "shell/touch/btn_home.h"
 #include "shell/transitions/blur.h"
+#include "shell/transitions/col_fader.h"
 #include "shell/transitions/screen_locker.h"
+#include "shell/transitions/trans_fade.h"
 #include "shell/transitions/transition_to_menu_control.h"
 #include "shell/transitions/zastavka.h"
 #include "tests/shell/touch_fixtures.h"
@@ -260,6 +262,48 @@ TEST(HomeTransition, IsNotStartedWhileASplashRuns) {
     create_zastavka();
     menu_transition_with_inter();
     EXPECT_EQ(h.count("transition_to_menu_control"), 0);
+}
+
+TEST(InRoomFade, TheOldPictureFadesOutOverTenDrawsAndIsDeleted) {
+    HarnessOptions o = options();
+    o.video = VideoMode::Offscreen;
+    o.width = 320;
+    o.height = 180;
+    Harness h(o);
+    ASSERT_TRUE(run_until_settled(h, "rm_menu"));
+    EXPECT_EQ(trans_fade(0.1), 1);
+    auto* f = h.find<scTrans_f>();
+    ASSERT_NE(f, nullptr);
+    const SpriteId picture = f->sprite();
+    EXPECT_EQ(h.engine().gfx().sprites().get(picture)->width, h.engine().gfx().port_width());
+    const EntityId id = f->id();
+    std::vector<double> shown;  // the opacity of each draw; 0: gone
+    while (!shown.empty() ? shown.back() > 0 : true) {
+        h.run_frames(1);
+        const auto* fade = h.world().get<scTrans_f>(id);
+        shown.push_back(fade ? std::round(fade->pos * 10) / 10 : 0);
+        ASSERT_LT(shown.size(), 20u);
+    }
+    EXPECT_EQ(shown, (std::vector<double>{0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1, 0}));
+    EXPECT_FALSE(h.engine().gfx().sprites().exists(picture));
+    EXPECT_EQ(h.engine().gfx().current_target(), no_target);
+    EXPECT_EQ(h.engine().gfx().blend(), Blend::Normal);
+}
+
+TEST(ColourFader, CallsBackWhenOpaqueThenFadesOut) {
+    Harness h(options());
+    ASSERT_TRUE(run_until_settled(h, "rm_menu"));
+    auto* c = h.world().create<splash_caller>(0, 0);
+    const EntityId cid = c->id();
+    col_fade(cid, 4, 0.25, 0.5, c_white);
+    int frames = 0;
+    while (h.world().get<splash_caller>(cid)->ended == 0 && frames < 20) {
+        h.run_frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5) << "four steps of 0.25 to opaque, the callback in the next";
+    h.run_frames(2);
+    EXPECT_EQ(h.count("col_fader"), 0);
 }
 
 }  // namespace
