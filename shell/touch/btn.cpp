@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/engine.h"
+#include "shell/draw/safe_sprite.h"
 #include "shell/rooms/sprite_cache.h"
 #include "shell/sound/snd.h"
 #include "shell/touch/align_ui.h"
@@ -60,12 +61,10 @@ void btn::on_room_start() {
 }
 
 void btn::on_draw() {
-    Gfx& gfx = engine().gfx();
-    if (gfx.sprites().exists(sprite())) draw_self();
-    if (!spr || !gfx.sprites().exists(spr)) return;
-    gfx.draw_sprite(spr, 0, x + spr_disp.x * image_xscale, y + spr_disp.y * image_yscale,
-                    {spr_disp.xscale * image_xscale, spr_disp.yscale * image_yscale,
-                     image_angle + spr_disp.angle, col, spr_disp.alpha * image_alpha});
+    safe_draw_self(*this);
+    safe_draw_sprite_ext(spr, 0, x + spr_disp.x * image_xscale, y + spr_disp.y * image_yscale,
+                         spr_disp.xscale * image_xscale, spr_disp.yscale * image_yscale,
+                         image_angle + spr_disp.angle, col, spr_disp.alpha * image_alpha);
 }
 
 void btn::on_destroy() {

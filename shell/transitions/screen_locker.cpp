@@ -4,6 +4,7 @@
 
 #include "platform/runtime/engine.h"
 #include "shell/globals.h"
+#include "shell/view/camera_control.h"
 
 namespace lt {
 
@@ -50,8 +51,11 @@ void screen_locker::on_destroy() {
 }
 
 void screen_locker_join_cameras() {
-    // The scrolling camera is not built yet; once it is, every camera_control lacking the type
-    // gets `screen_locker` appended to its ui_objects here.
+    const CameraRef lockers(screen_locker::static_type());
+    for (camera_control* cam : engine().world().all<camera_control>())
+        if (std::find(cam->ui_objects.begin(), cam->ui_objects.end(), lockers) ==
+            cam->ui_objects.end())
+            cam->ui_objects.push_back(lockers);
 }
 
 }  // namespace lt

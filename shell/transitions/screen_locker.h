@@ -27,8 +27,7 @@ private:
 };
 
 // Puts `screen_locker` on the fixed-on-screen list of every scrolling camera that lacks it, so a
-// camera keeps lockers on the screen. To be called by screen_locker's creation once the camera
-// type exists.
+// camera keeps lockers on the screen (each new locker runs it).
 void screen_locker_join_cameras();
 
 }  // namespace lt

@@ -300,7 +300,9 @@ TEST(Banner, LiesInTheCornerOfEachRoomAndFollowsAZoomedCamera) {
     EXPECT_EQ(get_banner_position("rm_game_tracing"), (BannerCorner{0, 2}));
     EXPECT_EQ(get_banner_size().width, 400);
     EXPECT_EQ(get_banner_size().height, 60);
-    EXPECT_EQ(get_banner_square(), (Square{624, 0, 1024, 60}));
+    const Globals& gl = g();
+    EXPECT_EQ(get_banner_square(),
+              (Square{gl.view_x2 - 400, gl.view_y, gl.view_x2, gl.view_y + 60}));
     EXPECT_TRUE(banner_is_visible());
     g().ad = 0;
     EXPECT_FALSE(banner_is_visible());

@@ -295,8 +295,11 @@ TEST(Rooms, GameRoomsHaveTheHomeButtonWhereTheTableSaysSo) {
         EXPECT_EQ(h.count("btnHome"), home) << room;
         if (auto* b = h.world().first<Entity>(); b && home) {
             auto homes = h.world().all("btnHome");
-            EXPECT_EQ(homes.front()->x, 68);
-            EXPECT_EQ(homes.front()->y, 67);
+            EXPECT_EQ(homes.front()->xstart, 68);
+            EXPECT_EQ(homes.front()->ystart, 67);
+            // At its room start it keeps that distance to the visible area's corner.
+            EXPECT_EQ(homes.front()->x, 68 + g().view_x);
+            EXPECT_EQ(homes.front()->y, 67 + g().view_y);
             EXPECT_EQ(homes.front()->depth, -100);
         }
     }

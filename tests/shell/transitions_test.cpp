@@ -14,6 +14,7 @@
 #include "shell/transitions/trans_fade.h"
 #include "shell/transitions/transition_to_menu_control.h"
 #include "shell/transitions/zastavka.h"
+#include "shell/view/camera_control.h"
 #include "tests/shell/touch_fixtures.h"
 
 namespace lt::test {
@@ -185,6 +186,36 @@ TEST(Splash, OnlyOneRunsAndItsLockerTakesEveryTouch) {
     const EntityId caller = own->obj;
     h.tap(500, 400);
     EXPECT_NE(h.world().get<splash_caller>(caller)->ended, 0u);
+}
+
+TEST(Splash, ItsLockerStaysOnTheScreenOfAScrollingCamera) {
+    Harness h(options("rm_game_bridge"));
+    ASSERT_TRUE(run_until_settled(h, "rm_game_bridge"));
+    camera_control* cam = set_custom_camera(512, 287.5, 1, 0, 3000);
+    const EntityId cam_id = cam->id();
+    probe_btn* under = add_probe(h, "under", 2000, 300, -500);
+    const EntityId under_id = under->id();
+    ASSERT_TRUE(create_zastavka());
+    const CameraRef lockers(screen_locker::static_type());
+    EXPECT_EQ(std::count(cam->ui_objects.begin(), cam->ui_objects.end(), lockers), 1);
+    h.find<zastavka>()->image_speed = 0;  // held, as callers hold it while an ad shows
+    cam->target_x = 2000;
+    h.run_frames(120);
+    cam = h.world().get<camera_control>(cam_id);
+    ASSERT_NE(cam, nullptr);
+    ASSERT_GT(cam->x, 1000) << "the camera scrolled";
+    auto* locker = h.find<screen_locker>();
+    ASSERT_NE(locker, nullptr);
+    EXPECT_NEAR(locker->x, cam->shown().x, 1e-6) << "fixed on the screen's left edge";
+    under = h.world().get<probe_btn>(under_id);
+    touch_journal().clear();
+    h.tap(under->x, under->y);
+    EXPECT_EQ(touch_journal(), std::vector<std::string>{});
+    h.find<zastavka>()->destroy();
+    h.run_frames(1);
+    h.tap(under->x, under->y);
+    ASSERT_FALSE(touch_journal().empty()) << "the button was under the finger";
+    EXPECT_EQ(touch_journal().front(), "under press");
 }
 
 TEST(HomeTransition, GoesToTheMenuThroughTheSplashAfterAskingForAnInterstitial) {
