@@ -6,6 +6,7 @@
 #include "shell/draw/text_sprite.h"
 #include "shell/globals.h"
 #include "shell/logging.h"
+#include "shell/rooms/asset_manifest.h"
 #include "shell/rooms/gear_sprite.h"
 
 namespace lt {
@@ -34,16 +35,19 @@ SpriteId SpriteCache::load(std::string_view path, const std::string& name) {
     SpriteStore& store = engine_.gfx().sprites();
     SpriteId s;
     std::string why;
+    PictureLayout layout;
     if (path.find(".json") != std::string_view::npos) {
         s = load_animation(path);
         if (!s) why = "not a readable skeleton";
     } else {
         const std::filesystem::path file = engine_.asset(path);
         LoadError error;
-        if (file.empty())
+        if (file.empty()) {
             why = "the path leaves the asset folder";
-        else
-            s = store.load_png(file.string(), 1, &error);
+        } else {
+            layout = engine_.service<AssetManifest>().picture(path);
+            s = store.load_png(file.string(), layout.frames, &error);
+        }
         if (!s && why.empty()) why = error.message;
     }
     if (!s) {
@@ -51,8 +55,10 @@ SpriteId SpriteCache::load(std::string_view path, const std::string& name) {
         named_sprite_cache_[name] = gear();
         return gear_;
     }
-    if (const Sprite* sp = store.get(s); !sp->is_skeleton())
-        store.set_origin(s, sp->width / 2.0, sp->height / 2.0);
+    if (const Sprite* sp = store.get(s); !sp->is_skeleton()) {
+        const auto [ox, oy] = layout.origin.value_or(std::pair{sp->width / 2.0, sp->height / 2.0});
+        store.set_origin(s, ox, oy);
+    }
     named_sprite_cache_[name] = s;
     g().load_res.push_back(s);
     return s;

@@ -3,7 +3,8 @@
 // A live picture under the name is returned without loading; a failed load gives the placeholder
 // `spr_gear`, which that name keeps for the rest of the run (the file is not tried again) and
 // which is never deleted. Every other loaded picture is queued in `load_res` and freed at the next
-// room change (FreeRes).
+// room change (FreeRes). A picture takes its frames and origin from the asset manifest (one
+// frame held by its centre when the manifest does not say).
 
 #include <map>
 #include <string>
