@@ -1,6 +1,8 @@
 #include "curriculum/curriculum_registration.h"
 
 #include "curriculum/letter_progress.h"
+#include "curriculum/ui/draggable.h"
+#include "curriculum/ui/help_hand.h"
 #include "curriculum/words.h"
 #include "platform/runtime/engine.h"
 #include "services/analytics/game_events.h"
@@ -12,6 +14,10 @@
 namespace lt {
 
 void register_curriculum(Engine& engine) {
+    TypeRegistry& types = engine.types();
+    types.add<help_hand>();
+    types.add<draggable>();
+
     hooks().init_words = init_words;
     hooks().get_next_letter = [](const std::string& from) { return get_next_letter(from); };
 
