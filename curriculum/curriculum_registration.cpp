@@ -1,8 +1,10 @@
 #include "curriculum/curriculum_registration.h"
 
 #include "curriculum/letter_progress.h"
+#include "curriculum/ui/disposable_animation.h"
 #include "curriculum/ui/draggable.h"
 #include "curriculum/ui/help_hand.h"
+#include "curriculum/ui/static_sprite.h"
 #include "curriculum/words.h"
 #include "platform/runtime/engine.h"
 #include "services/analytics/game_events.h"
@@ -16,6 +18,8 @@ namespace lt {
 void register_curriculum(Engine& engine) {
     TypeRegistry& types = engine.types();
     types.add<help_hand>();
+    types.add<disposable_animation>();
+    types.add<static_sprite>();
     types.add<draggable>();
 
     hooks().init_words = init_words;
