@@ -1,5 +1,9 @@
 #include "curriculum/curriculum_registration.h"
 
+#include "curriculum/language/btn_lang.h"
+#include "curriculum/language/btn_loc_back.h"
+#include "curriculum/language/lang_control.h"
+#include "curriculum/language/lang_menu.h"
 #include "curriculum/letter_progress.h"
 #include "curriculum/ui/disposable_animation.h"
 #include "curriculum/ui/draggable.h"
@@ -21,6 +25,10 @@ void register_curriculum(Engine& engine) {
     types.add<disposable_animation>();
     types.add<static_sprite>();
     types.add<draggable>();
+    types.add<lang_control>();
+    types.add<btn_lang>();
+    types.add<btn_loc_back>();
+    types.add<lang_menu>();
 
     hooks().init_words = init_words;
     hooks().get_next_letter = [](const std::string& from) { return get_next_letter(from); };
@@ -35,8 +43,13 @@ void register_curriculum(Engine& engine) {
     rooms.add({.name = "rm_menu_map", .clear_color = make_color_rgb(170, 225, 140), .setup = [] {
                    game_room_init("", true);
                }});
-    rooms.add(
-        {.name = "rm_langSel", .clear_color = make_color_rgb(200, 190, 245), .setup = setup_view});
+    rooms.add({.name = "rm_langSel",
+               .clear_color = make_color_rgb(200, 190, 245),
+               .layout = {{"lang_control", -100, -100, 0}, {"btn_loc_back", 68, 67, -100}},
+               .setup = [] {
+                   setup_view();
+                   metrica_flag("first_enter_lang");
+               }});
 }
 
 }  // namespace lt

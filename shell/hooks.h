@@ -57,6 +57,8 @@ struct Hooks : EngineService {
     std::function<std::string(const std::string& from)> get_next_letter;
     // Opens a dialog by name ("no_inet", "exit", "rate_us", ...); `now` builds it at once.
     std::function<void(const std::string& name, bool now)> ins_dlg;
+    // Shows a toast through every open dialog whose toast flag is set (each then rests 3 s).
+    std::function<void(const std::string& text)> dlg_push_toast;
 
     // ---- infinite games ----
     std::function<void()> init_coloring_progress;  // "coloring_progress.map"
