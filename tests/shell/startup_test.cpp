@@ -122,9 +122,10 @@ TEST_P(FirstScreen, FollowsTheLanguageAndItsVoicePack) {
     EXPECT_EQ(h.room(), c.room);
     EXPECT_EQ(read_map(h.save_dir(), "setting.map")["lang"], c.lang_after);
     EXPECT_EQ(g().update_lang, c.update_lang);
-    EXPECT_EQ(!packs.checked().empty(), c.checked);
+    // Start-up's own check logs its answer; the language room checks the packs it offers too.
+    EXPECT_EQ(h.logged("use_rasc rs = "), c.checked);
     if (c.checked) {
-        EXPECT_TRUE(h.logged("use_rasc rs = "));
+        EXPECT_EQ(packs.checked().front(), std::string("voice/") + c.saved_lang);
     }
 }
 
