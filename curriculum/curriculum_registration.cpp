@@ -5,16 +5,21 @@
 #include "curriculum/language/lang_control.h"
 #include "curriculum/language/lang_menu.h"
 #include "curriculum/letter_progress.h"
+#include "curriculum/menu/menu_btn_infinite_game.h"
+#include "curriculum/menu/menu_buttons.h"
+#include "curriculum/menu/menu_control.h"
+#include "curriculum/menu/menu_map_control.h"
+#include "curriculum/menu/menu_map_letter.h"
+#include "curriculum/menu/win_end.h"
+#include "curriculum/strings/string_table.h"
 #include "curriculum/ui/disposable_animation.h"
 #include "curriculum/ui/draggable.h"
 #include "curriculum/ui/help_hand.h"
 #include "curriculum/ui/static_sprite.h"
 #include "curriculum/words.h"
 #include "platform/runtime/engine.h"
-#include "services/analytics/game_events.h"
 #include "services/analytics/metrics.h"
 #include "shell/hooks.h"
-#include "shell/rooms/room_change.h"
 #include "shell/view/setup_view.h"
 
 namespace lt {
@@ -29,20 +34,26 @@ void register_curriculum(Engine& engine) {
     types.add<btn_lang>();
     types.add<btn_loc_back>();
     types.add<lang_menu>();
+    types.add<menu_control>();
+    types.add<menu_btn_play>();
+    types.add<menu_btn_map>();
+    types.add<menu_btn_settings>();
+    types.add<menu_btn_collection>();
+    types.add<menu_btn_infinite_game>();
+    types.add<menu_map_control>();
+    types.add<menu_map_letter>();
+    types.add<win_end>();
 
     hooks().init_words = init_words;
     hooks().get_next_letter = [](const std::string& from) { return get_next_letter(from); };
+    hooks().get_loc_text = [](const std::string& key) { return get_loc_text(key); };
 
     RoomRegistry& rooms = engine.rooms();
-    // Until the menu's controller exists its set-up makes the menu's entry reports itself.
-    rooms.add({.name = "rm_menu", .clear_color = make_color_rgb(135, 206, 250), .setup = [] {
-                   game_room_init("", false);
-                   metrica_flag("first_enter_menu");
-                   ez_send_event("main_menu", "enter");
-               }});
-    rooms.add({.name = "rm_menu_map", .clear_color = make_color_rgb(170, 225, 140), .setup = [] {
-                   game_room_init("", true);
-               }});
+    rooms.add(
+        {.name = "rm_menu", .clear_color = make_color_rgb(135, 206, 250), .setup = rm_menu_setup});
+    rooms.add({.name = "rm_menu_map",
+               .clear_color = make_color_rgb(170, 225, 140),
+               .setup = rm_menu_map_setup});
     rooms.add({.name = "rm_langSel",
                .clear_color = make_color_rgb(200, 190, 245),
                .layout = {{"lang_control", -100, -100, 0}, {"btn_loc_back", 68, 67, -100}},

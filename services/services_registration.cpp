@@ -13,6 +13,10 @@
 #include "services/analytics/game_events.h"
 #include "services/analytics/metrics.h"
 #include "services/analytics/remote_config.h"
+#include "services/links/btn_legal.h"
+#include "services/links/links.h"
+#include "services/parental_gate/cap_btn.h"
+#include "services/parental_gate/captcha_dlg.h"
 #include "services/promo/inter_promo_control.h"
 #include "services/promo/ipromo_control.h"
 #include "services/promo/spromo.h"
@@ -34,6 +38,11 @@ void register_services(Engine& engine) {
     types.add<InterPromo_control>();
     types.add<ipromo_control>();
     types.add<age_input_controller>();
+    types.add<captcha_dlg>();
+    types.add<capBtn>();
+    types.add<btn_legal>();
+    types.add<btn_privacy>();
+    types.add<btn_terms>();
 
     RoomRegistry& rooms = engine.rooms();
     // The interstitial curtain's room.
@@ -43,6 +52,12 @@ void register_services(Engine& engine) {
 
     Hooks& h = hooks();
     h.init_ads = init_ads;
+    h.show_rateus = show_rateus;
+    h.captcha = [](EntityId caller, int success_event) { captcha(caller, success_event); };
+    h.rate = rate;
+    h.feedback = feedback;
+    h.privacy = privacy;
+    h.terms = terms;
     h.show_inter = [](bool curtain, EntityId obj, int event) {
         return show_inter(curtain, obj, event);
     };

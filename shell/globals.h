@@ -87,6 +87,11 @@ struct Globals : EngineService {
     std::vector<std::string> ads_list;    // rooms with a banner
     std::vector<std::string> game_rooms;  // rooms whose home button passes an interstitial
     bool exit_rateus_shown = false;       // the first back key of the first session asked to rate
+
+    // ---- the age gate ----
+    // 0 nothing asked; 1 the ad SDK asked for the age (the next menu entry goes to the gate);
+    // 2 the gate was sent for in this run.
+    int show_age_window = 0;
 };
 
 // The running engine's globals.

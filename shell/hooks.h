@@ -38,6 +38,15 @@ struct Hooks : EngineService {
     std::function<void()> metrics_init;     // "metrica.map" and the analytics globals
     std::function<void()> init_ads;         // the ad room lists and the ad adapter
     std::function<void()> show_rateus;      // asks for a rating
+    // The parental gate: on a right answer it performs user event `success_event` (14 on
+    // buttons) of `caller`; anything else closes it.
+    std::function<void(EntityId caller, int success_event)> captcha;
+    // The outbound links: the store page and the support mail (each closes the open dialogs and
+    // marks "rate"), and the privacy-policy and terms-of-use pages.
+    std::function<void()> rate;
+    std::function<void()> feedback;
+    std::function<void()> privacy;
+    std::function<void()> terms;
     // Reports a game event: the group ("settings", "{letter}", ...) and one to three values.
     std::function<void(const std::string& group, const std::vector<std::string>& values)>
         ez_send_event;
@@ -59,6 +68,8 @@ struct Hooks : EngineService {
     std::function<void(const std::string& name, bool now)> ins_dlg;
     // Shows a toast through every open dialog whose toast flag is set (each then rests 3 s).
     std::function<void(const std::string& text)> dlg_push_toast;
+    // A UI text of the string table in the current language ("" for an unknown key).
+    std::function<std::string(const std::string& key)> get_loc_text;
 
     // ---- infinite games ----
     std::function<void()> init_coloring_progress;  // "coloring_progress.map"

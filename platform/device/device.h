@@ -1,7 +1,8 @@
 #pragma once
 // Device services: the platform profile, the OS language, network connectivity, outbound links,
-// toasts, ending the app, the package name and the iOS display scale. On desktop a link also goes
-// to SDL's URL opener when a window is shown; every link is recorded so tests can read it.
+// the review prompt, toasts, ending the app, the package name and the iOS display scale. On
+// desktop a link also goes to SDL's URL opener when a window is shown; every link is recorded so
+// tests can read it.
 
 #include <filesystem>
 #include <string>
@@ -36,6 +37,10 @@ public:
     const std::vector<std::string>& opened_urls() const { return urls_; }
     void set_system_url_opener(bool on) { system_urls_ = on; }
 
+    // The system's in-app review prompt (Android and iOS); the stand-in counts the requests.
+    void request_review() { ++review_requests_; }
+    int review_requests() const { return review_requests_; }
+
     void push_toast(const std::string& text);
     const std::vector<std::string>& toasts() const { return toasts_; }
 
@@ -57,6 +62,7 @@ private:
     bool system_urls_ = false;
     bool quit_ = false;
     bool power_saving_ = true;
+    int review_requests_ = 0;
     std::string package_ = "com.lettertrail.abc";
     std::vector<std::string> urls_;
     std::vector<std::string> toasts_;

@@ -84,9 +84,10 @@ void expect_traced_run(const GameRun& r, int frames) {
     EXPECT_EQ(r.out.back(), "room " + last_room + " frame " + std::to_string(frames));
 }
 
-// Reaches the first screen and taps an empty spot of it.
+// Reaches the first screen and taps an empty spot of it (between the settings gear and the play
+// button).
 const char* const tap_script = R"(# the first screen stands by frame 10
-10 down 0 40 40
+10 down 0 260 140
 12 up 0
 14 message {"id": "Update", "event": "Last_ver"}
 )";
