@@ -1,6 +1,7 @@
 // The main menu and the letter map as a child meets them: from a fresh start through the play
 // button into the tracing game, the letter map's tiles and their progress marks, the game row
-// and its rooms, the greeting once per run, and where the edge-bound buttons stand.
+// and its rooms, the greeting once per run, where the edge-bound buttons stand, and the
+// back-arrow transition to the menu.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,17 @@
 
 #include "curriculum/menu/menu_btn_infinite_game.h"
 #include "curriculum/menu/menu_map_letter.h"
+#include "curriculum/menu/win_end.h"
+#include "platform/device/ad_service.h"
+#include "platform/input/input.h"
 #include "platform/runtime/engine.h"
+#include "services/ads/mediation.h"
 #include "services/analytics/metrics.h"
 #include "shell/globals.h"
 #include "shell/rooms/room_change.h"
 #include "shell/settings/settings.h"
 #include "shell/sound/fsnd.h"
+#include "shell/touch/btn_back.h"
 #include "tests/services/services_fixtures.h"
 
 namespace lt::test {
@@ -231,6 +237,67 @@ TEST(MainMenu, TheGreetingPlaysOnTheFirstEntryOfARunOnly) {
     EXPECT_EQ(first_run, (std::set<std::string>{"inspiration_1", "inspiration_2"}));
     EXPECT_EQ(later_runs,
               (std::set<std::string>{"inspiration_1", "inspiration_2", "inspiration_3"}));
+}
+
+TEST(LetterMap, DesktopLayoutModeDragsTilesAndSnapsThemToTheOthers) {
+    Harness h(HarnessOptions{.goto_room = "rm_menu_map"});
+    ASSERT_TRUE(run_until_settled(h, "rm_menu_map"));
+    h.key(keys::tab);
+    h.run_frames(1);
+    menu_map_letter* a = tile_of(h, "a");
+    EXPECT_TRUE(a->dev_mode);
+    EXPECT_EQ(a->image_blend, menu_map_layout_tint);
+    h.touch_down(0, a->x + 5, a->y);
+    h.run_frames(1);
+    h.touch_move(0, 296 + 5 + 4, 290.62 + 6);  // near b's column and g's row
+    h.run_frames(2);
+    h.touch_up(0);
+    h.run_frames(20);
+    EXPECT_EQ(h.room(), "rm_menu_map") << "a press in layout mode does not click";
+    EXPECT_DOUBLE_EQ(a->x, 296);
+    EXPECT_DOUBLE_EQ(a->y, 290.62);
+    h.key(keys::tab);
+    h.run_frames(1);
+    EXPECT_FALSE(a->dev_mode);
+    tap_into(h, a, "rm_game_tracing");
+    EXPECT_EQ(g().current_letter, "a");
+}
+
+// The back arrow in a game room: the letters cover the screen, an interstitial shows when one is
+// loaded, and the menu follows once it has closed; the transition then plays out and goes.
+TEST(WinEnd, BackArrowCoversTheScreenShowsALoadedAdAndEndsOverTheMenu) {
+    for (bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "an ad loaded" : "no ad");
+        HarnessOptions o;
+        o.os = Os::Android;
+        o.goto_room = "rm_game_bath";
+        Harness h(o);
+        ASSERT_TRUE(run_until_settled(h, "rm_game_bath", 900));
+        AdService& sdk = h.engine().service<AdService>();
+        auto* ads = h.find<mediation>();
+        if (loaded) {
+            sdk.set_load_delay(3);
+            ads->set_alarm(mediation_load_alarm, 1);
+            ASSERT_TRUE(h.run_until([&] { return ads->int_load; }, 10, "the ad to load"));
+        } else {
+            ads->int_load = false;
+        }
+        auto* back = h.world().create<btnBack>(500, 300, -10);
+        h.tap(back->x, back->y);
+        ASSERT_TRUE(h.run_until([&] { return h.count("win_end") == 1; }, 20, "win_end"));
+        EXPECT_DOUBLE_EQ(h.find<win_end>()->depth, -99999);
+        if (loaded) {
+            ASSERT_TRUE(h.run_until([&] { return h.count("ad_screen") == 1; }, 60, "the ad"));
+            h.run_frames(30);
+            EXPECT_EQ(h.room(), "rm_game_bath") << "the menu waits for the ad";
+            sdk.close_interstitial();
+        }
+        ASSERT_TRUE(run_until_settled(h, "rm_menu", 120));
+        EXPECT_EQ(h.count("win_end"), 1) << "it plays on over the menu";
+        ASSERT_TRUE(h.run_until([&] { return h.count("win_end") == 0; }, 120, "its end"));
+        EXPECT_FALSE(ads->cb_obj.valid());
+        EXPECT_TRUE(h.error_lines().empty());
+    }
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ void add_buttons(AssetPlan& plan) {
                 cairo_fill(s);
             },
             0, 2, 4, 0.3);
-        candy_rect(c.cr(), 4, 4, 76, 76, 22, sky, 7);
+        candy_rect(c.cr(), 4, 4, 76, 76, 22, blue, 7);
     });
     add_picture(plan, "UI/buttons/btn_play.png", 240, 240, play_button);
     add_picture(plan, "UI/buttons/btn_map.png", 200, 176, map_button);
