@@ -1,5 +1,8 @@
 #include "curriculum/curriculum_registration.h"
 
+#include "curriculum/dialogs/dlg.h"
+#include "curriculum/dialogs/dlg_btn.h"
+#include "curriculum/dialogs/dlg_widget.h"
 #include "curriculum/language/btn_lang.h"
 #include "curriculum/language/btn_loc_back.h"
 #include "curriculum/language/lang_control.h"
@@ -43,10 +46,16 @@ void register_curriculum(Engine& engine) {
     types.add<menu_map_control>();
     types.add<menu_map_letter>();
     types.add<win_end>();
+    types.add<dlg>();
+    types.add<dlg_btn>();
+    types.add<dlg_text>();
+    types.add<dlg_pic>();
 
     hooks().init_words = init_words;
     hooks().get_next_letter = [](const std::string& from) { return get_next_letter(from); };
     hooks().get_loc_text = [](const std::string& key) { return get_loc_text(key); };
+    hooks().ins_dlg = [](const std::string& name, bool now) { ins_dlg(name, now); };
+    hooks().dlg_push_toast = dlg_push_toast;
 
     RoomRegistry& rooms = engine.rooms();
     rooms.add(

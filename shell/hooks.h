@@ -47,6 +47,8 @@ struct Hooks : EngineService {
     std::function<void()> feedback;
     std::function<void()> privacy;
     std::function<void()> terms;
+    // The settings dialog's other-apps button: the maker's developer page in the store.
+    std::function<void()> other_games;
     // Reports a game event: the group ("settings", "{letter}", ...) and one to three values.
     std::function<void(const std::string& group, const std::vector<std::string>& values)>
         ez_send_event;

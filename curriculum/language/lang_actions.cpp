@@ -1,5 +1,6 @@
 #include "curriculum/language/lang_actions.h"
 
+#include "curriculum/dialogs/dlg.h"
 #include "curriculum/language/lang_control.h"
 #include "curriculum/language/lang_packs.h"
 #include "platform/runtime/engine.h"
@@ -9,15 +10,6 @@
 #include "shell/settings/settings.h"
 
 namespace lt {
-namespace {
-
-void close_dialogs() {
-    World& w = engine().world();
-    for (Entity* d : w.all("dlg")) w.perform(d, Event::user(0));
-}
-
-}  // namespace
-
 void retry_download() {
     World& w = engine().world();
     lang_control* control = w.first<lang_control>();
@@ -27,7 +19,7 @@ void retry_download() {
             control->load = true;
             g().auto_lang = true;
             remove_lang_buttons();
-            close_dialogs();
+            close_all_dialogs();
         }
     } else {
         network_toast();
@@ -37,7 +29,7 @@ void retry_download() {
 
 void def_lang() {
     ez_send_event("logo", "language_load_error", "eng");
-    close_dialogs();
+    close_all_dialogs();
     g().current_mod = "en";
     set_setting();
     room_goto_ext("rm_menu");
@@ -45,7 +37,7 @@ void def_lang() {
 
 void another_lang() {
     ez_send_event("logo", "language_load_error", "language_choice");
-    close_dialogs();
+    close_all_dialogs();
     engine().world().perform_user(lang_control::static_type(), lang_enter_event);
 }
 

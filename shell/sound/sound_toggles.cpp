@@ -7,9 +7,15 @@
 #include "shell/sound/fsnd.h"
 #include "shell/sound/music_track.h"
 #include "shell/sound/snd.h"
+#include "shell/touch/btn.h"
 
 namespace lt {
 namespace {
+
+// A button that flipped a switch shows its icon whole when on, at half opacity when off.
+void dim_icon(Entity* caller, int on) {
+    if (caller && caller->is<btn>()) static_cast<btn*>(caller)->spr_disp.alpha = on == 1 ? 1 : 0.5;
+}
 
 void report(const char* what, int on) {
     call_hook(hooks().ez_send_event, "ez_send_event", std::string("settings"),
@@ -18,11 +24,11 @@ void report(const char* what, int on) {
 
 }  // namespace
 
-// The caller is the pressed button; its icon dims with the switch once buttons carry one.
-void toggle_music(Entity* /*caller*/) {
+void toggle_music(Entity* caller) {
     Globals& gl = g();
     gl.music = 1 - gl.music;
     set_setting();
+    dim_icon(caller, gl.music);
     if (gl.music == 1) {
         const MusicRef track{engine().world().room() == "rm_menu" ? menu_snd : actions_snd};
         if (!music_playing(track)) snd(track.name, true, 1);
@@ -35,9 +41,10 @@ void toggle_music(Entity* /*caller*/) {
     report("music", gl.music);
 }
 
-void toggle_sound(Entity* /*caller*/) {
+void toggle_sound(Entity* caller) {
     Globals& gl = g();
     gl.sound = 1 - gl.sound;
+    dim_icon(caller, gl.sound);
     set_setting();
     if (gl.sound == 0) snd_lfstop();
     report("sound", gl.sound);

@@ -1,6 +1,7 @@
 #pragma once
 // The settings buttons' actions: the music switch (music and sound effects) and the voice switch.
-// Each flips its switch, saves the settings and reports the change.
+// Each flips its switch, saves the settings and reports the change; a calling button (`btn`)
+// shows its icon whole while the switch is on and at half opacity while it is off.
 
 namespace lt {
 
