@@ -156,10 +156,13 @@ TEST(Dialogs, TheDefaultCloseButtonSitsOnTheBodysTopRightCorner) {
 }
 
 TEST(Dialogs, ANewerDialogClosesTheOlderAndTheBannerReturnsOnlyAfterTheLast) {
-    auto h = launch_in_menu(2);
-    room_goto_ext("rm_game_tracing");
+    HarnessOptions o;
+    o.os = Os::Android;
+    o.goto_room = "rm_game_tracing";
+    auto h = std::make_unique<Harness>(o);
+    ASSERT_TRUE(run_until_settled(*h, "rm_game_tracing", 900));
     AdService& ads = h->engine().service<AdService>();
-    ASSERT_TRUE(h->run_until([&] { return ads.banner_visible(); }, 300, "the banner"));
+    ASSERT_TRUE(h->run_until([&] { return ads.banner_visible(); }, seconds(5) + 150, "the banner"));
     Entity* adapter = h->world().first<mediation>();
     auto hide_banner = [&] { h->world().perform(adapter, Event::user(mediation_hide_banner_event)); };
 
