@@ -111,17 +111,20 @@ TEST(Dialogs, UserEventZeroClosesQuietlyAndTheUsersCloseRunsTheCallback) {
     auto h = launch_in_menu(2);
     auto* probe = h->world().create<callback_probe>(0, 0);
     struct Case {
-        std::string how;
+        std::string name, how;
         std::vector<int> callbacks;
     };
-    for (const Case& c : std::vector<Case>{{"event 0", {}},
-                                           {"event 2", {7}},
-                                           {"close button", {7}},
-                                           {"dimmed screen", {7}},
-                                           {"back key", {7}}}) {
-        SCOPED_TRACE(c.how);
+    std::vector<Case> cases;
+    for (const char* name : {"no_inet", "exit", "rate_us", "start_lang", "settings2"}) {
+        cases.push_back({name, "event 0", {}});
+        cases.push_back({name, "event 2", {7}});
+    }
+    for (const char* how : {"close button", "dimmed screen", "back key"})
+        cases.push_back({"settings2", how, {7}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.how);
         probe->events.clear();
-        dlg* d = ins_dlg("settings2", true);
+        dlg* d = ins_dlg(c.name, true);
         ASSERT_TRUE(d->built) << "built at once";
         d->close_callback_obj = probe->id();
         d->close_callback_event = 7;
@@ -139,8 +142,16 @@ TEST(Dialogs, UserEventZeroClosesQuietlyAndTheUsersCloseRunsTheCallback) {
         if (c.how == "back key") h->back();
         h->run_frames(12);
         EXPECT_EQ(h->world().get(id), nullptr);
+        EXPECT_EQ(h->count("dlg") + h->count("screen_locker") + count_of<dlg_btn>(*h) +
+                      count_of<dlg_widget>(*h) + count_of<btn_close>(*h),
+                  0);
         EXPECT_EQ(probe->events, c.callbacks);
-        EXPECT_EQ(reports(*h, mark, "settings", "exit"), 1) << "its close report";
+        if (c.name == "settings2") {
+            EXPECT_EQ(reports(*h, mark, "settings", "exit"), 1) << "its close report";
+        }
+        if (c.name == "start_lang") {
+            EXPECT_EQ(reports(*h, mark, "logo", "language_load_error"), 1) << "its close report";
+        }
     }
 }
 
@@ -247,6 +258,15 @@ TEST(Dialogs, StartLanguageReportsAndItsEnglishButtonGoesToTheMenuInEnglish) {
     EXPECT_EQ(read_map(h->save_dir(), "setting.map")["lang"], "en");
     EXPECT_TRUE(run_until_settled(*h, "rm_menu"));
     EXPECT_EQ(h->count("dlg"), 0);
+
+    ins_dlg("start_lang", true);
+    const std::size_t before_choice = sent_count(h->engine());
+    const dlg_btn* another = button(*h, "dlg_start_lang_btn_chose_lang");
+    h->tap(another->x, another->y);
+    h->run_frames(12);
+    EXPECT_EQ(h->count("dlg"), 0) << "another language closes every dialog";
+    EXPECT_EQ(reports(*h, before_choice, "logo", "language_load_error"), 2)
+        << "language_choice, then the close report";
 }
 
 TEST(Dialogs, TheNetworkToastShowsAtMostOncePerDialogEveryThreeSeconds) {
