@@ -1,5 +1,6 @@
 #include "letter_games/letter_games_registration.h"
 
+#include "letter_games/tracing/tracing_registration.h"
 #include "platform/runtime/engine.h"
 #include "shell/globals.h"
 #include "shell/rooms/room_change.h"
@@ -10,11 +11,12 @@ namespace lt {
 void register_letter_games(Engine& engine) {
     RoomRegistry& rooms = engine.rooms();
     const double* home = g().btnhome_pos;
-    // The tracing room's own entities are placed in its layout.
+    // The tracing room's own entities are placed in its layout; its controller joins there.
     rooms.add({.name = "rm_game_tracing",
                .clear_color = make_color_rgb(255, 218, 170),
                .layout = {{"btnHome", home[0], home[1], home[2]}},
                .setup = setup_view});
+    register_tracing(engine);
     rooms.add({.name = "rm_game_find_woods",
                .clear_color = make_color_rgb(120, 190, 110),
                .setup = [] { game_room_init("", true); }});

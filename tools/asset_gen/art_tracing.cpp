@@ -25,6 +25,7 @@ constexpr double letter_body = 100, letter_rim = 7;
 constexpr double part_width = 84, part_edge = 5, part_margin = 4;
 // Every sample must lie this far inside its part's pixels, for the game's precise hit test.
 constexpr double part_cover_radius = 32;
+constexpr int touch_area_size = 150;
 
 // The letter's strokes, placed as the game places them, in a canvas of w x h centred on (512, 288).
 void letter_path(cairo_t* cr, const LetterStrokes& row, double w, double h) {
@@ -139,8 +140,23 @@ void add_tracing_letters(AssetPlan& plan) {
     }
 }
 
+// The character's touch area: a disc a little larger than the character at half size, so a small
+// finger finds it easily. The game never shows it.
+void add_tracing_touch_area(AssetPlan& plan) {
+    add_picture(plan, "games/tracing/touch_area.png", touch_area_size, touch_area_size,
+                [](Canvas& c) {
+                    cairo_t* cr = c.cr();
+                    cairo_arc(cr, touch_area_size / 2.0, touch_area_size / 2.0,
+                              touch_area_size / 2.0, 0, 2 * M_PI);
+                    set_color(cr, white);
+                    cairo_fill(cr);
+                });
+}
+
 void add_tracing_art(AssetPlan& plan) {
     add_tracing_letters(plan);
+    add_tracing_touch_area(plan);
+    add_tracing_sounds(plan);
     add_tracing_backgrounds(plan);
     add_tracing_character(plan);
     add_tracing_props(plan);

@@ -18,6 +18,7 @@ void add_tracing_letters(AssetPlan& plan);      // games/tracing/letters/, lette
 void add_tracing_backgrounds(AssetPlan& plan);  // background/bg_0..2.png
 void add_tracing_character(AssetPlan& plan);    // character/character_green_1.json
 void add_tracing_props(AssetPlan& plan);        // basket, basket glow, items, dust, intro glow
+void add_tracing_sounds(AssetPlan& plan);       // sfx/na_write_*
 
 // A letter colour of the stroke tables (blue in the high byte) as a drawing colour.
 inline Rgb tracing_letter_rgb(int color) {
