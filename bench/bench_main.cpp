@@ -10,34 +10,23 @@
 #include <string>
 
 #include "app/game.h"
+#include "bench/bench_figures.h"
 #include "bench/skeleton_bench.h"
+#include "bench/tracing_bench.h"
 #include "platform/runtime/engine.h"
 #include "shell/rooms/room_change.h"
 
 namespace {
 
+using lt::bench::figure;
+using lt::bench::mean;
+using lt::bench::p99;
 namespace fs = std::filesystem;
 
 fs::path temp_save_dir() {
     std::string pattern = (fs::temp_directory_path() / "lt-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return fs::temp_directory_path() / "lt-bench";
     return pattern;
-}
-
-void figure(const char* name, double value, const char* unit) {
-    std::printf("%s: %.3f %s\n", name, value, unit);
-}
-
-double mean(const std::vector<double>& v) {
-    double s = 0;
-    for (double x : v) s += x;
-    return v.empty() ? 0 : s / v.size();
-}
-
-double p99(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(0.99 * (v.size() - 1))];
 }
 
 }  // namespace
@@ -106,6 +95,7 @@ int main(int argc, char** argv) {
         figure("room_change_worst_frame", worst, "ms");
         figure("room_change_frames", change_frames, "frames");
     }
+    lt::bench::tracing_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
