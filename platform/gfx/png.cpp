@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -11,6 +12,11 @@
 
 namespace lt {
 
+bool has_png_signature(const std::uint8_t* bytes, std::size_t size) {
+    static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return size >= sizeof signature && std::equal(signature, signature + sizeof signature, bytes);
+}
+
 bool decode_png(const std::vector<std::uint8_t>& bytes, Image& out, std::string* error) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
@@ -18,6 +24,8 @@ bool decode_png(const std::vector<std::uint8_t>& bytes, Image& out, std::string*
     };
     if (bytes.empty()) return fail("empty file");
     if (bytes.size() > static_cast<std::size_t>(1) << 30) return fail("file too large");
+    // stb reads many formats; a picture file of ours is a PNG and nothing else.
+    if (!has_png_signature(bytes.data(), bytes.size())) return fail("not a PNG file");
     const int len = static_cast<int>(bytes.size());
     int w = 0, h = 0, comp = 0;
     if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &comp))
