@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <random>
 #include <set>
 
+#include "tests/harness/random_fingers.h"
 #include "tests/shell/touch_fixtures.h"
 
 namespace lt::test {
@@ -40,9 +40,7 @@ const std::vector<std::string>& monkey_rooms() {
 }
 
 TEST(MonkeyRooms, TheListHoldsEveryRoomOfTheGame) {
-    Harness h(HarnessOptions{.start = false});
-    for (const std::string& room : h.engine().rooms().names()) {
-        if (room == "rm_start") continue;
+    for (const std::string& room : rooms_but_start()) {
         EXPECT_NE(std::find(monkey_rooms().begin(), monkey_rooms().end(), room),
                   monkey_rooms().end())
             << room << " is not in the monkey's list";
@@ -62,38 +60,15 @@ TEST_P(Monkey, RandomTouchesForThreeThousandFrames) {
     o.seed = seed;
     Harness h(o);
     h.run_frames(5);
-    std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> chance(0, 1);
-    bool held[Input::device_count] = {};
-    double px[Input::device_count] = {}, py[Input::device_count] = {};
-    const auto spot = [&](int d) {
-        const Globals& gl = g();
-        px[d] = gl.view_x + chance(rng) * gl.game_width;
-        py[d] = gl.view_y + chance(rng) * gl.game_height;
-    };
+    RandomFingers fingers(h, seed);
     std::set<std::string> visited;
     for (int f = 0; f < monkey_frames; ++f) {
-        for (int d = 0; d < Input::device_count; ++d) {
-            const double c = chance(rng);
-            if (!held[d] && c < (d == 0 ? 0.15 : 0.03)) {
-                spot(d);
-                h.touch_down(d, px[d], py[d]);
-                held[d] = true;
-            } else if (held[d] && c < 0.25) {
-                h.touch_up(d);
-                held[d] = false;
-            } else if (held[d] && c < 0.6) {
-                px[d] += (chance(rng) - 0.5) * 80;
-                py[d] += (chance(rng) - 0.5) * 80;
-                h.touch_move(d, px[d], py[d]);
-            }
-        }
-        if (chance(rng) < 0.004) h.back();
+        fingers.step();
+        if (fingers.chance() < 0.004) h.back();
         h.run_frames(1);
         visited.insert(h.room());
     }
-    for (int d = 0; d < Input::device_count; ++d)
-        if (held[d]) h.touch_up(d);
+    fingers.lift_all();
     h.run_frames(seconds(6));
     std::string rooms;
     for (const std::string& r : visited) rooms += " " + r;
