@@ -119,7 +119,8 @@ TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterAKill) {
     std::map<std::string, long> held;  // what each file held after the last kill; absent: none
     int unreported_saves = 0, cut_writes = 0;  // figures of where the kills landed
     const auto started = Clock::now();
-    for (int i = 0; i < iterations(); ++i) {
+    int kills = 0;
+    for (int i = 0; i < iterations(); ++i, ++kills) {
         const bool during_startup = i % 5 == 4;
         const auto delay = std::chrono::microseconds(
             std::uniform_int_distribution<int>(0, during_startup ? 400000 : 30000)(rng));
@@ -163,7 +164,7 @@ TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterAKill) {
     const double took = std::chrono::duration<double>(Clock::now() - started).count();
     std::printf("save kill: %d kills in %.1f s; %d temporary files left by cut writes, %d saves "
                 "done but not yet reported; setting.map at round %ld\n",
-                iterations(), took, cut_writes, unreported_saves, held["setting.map"]);
+                kills, took, cut_writes, unreported_saves, held["setting.map"]);
     fs::remove_all(save_dir);
 }
 

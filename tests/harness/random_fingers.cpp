@@ -32,11 +32,14 @@ void RandomFingers::lift_all() {
         }
 }
 
-std::vector<std::string> rooms_but_start() {
-    Harness h(HarnessOptions{.start = false});
-    std::vector<std::string> rooms;
-    for (const std::string& room : h.engine().rooms().names())
-        if (room != "rm_start") rooms.push_back(room);
+const std::vector<std::string>& rooms_but_start() {
+    static const std::vector<std::string> rooms = [] {
+        Harness h(HarnessOptions{.start = false});
+        std::vector<std::string> out;
+        for (const std::string& room : h.engine().rooms().names())
+            if (room != "rm_start") out.push_back(room);
+        return out;
+    }();
     return rooms;
 }
 

@@ -35,8 +35,8 @@ private:
     double x_[Input::device_count] = {}, y_[Input::device_count] = {};
 };
 
-// Every registered room but rm_start, where every run begins anyway; read from a game that is
-// registered but not started.
-std::vector<std::string> rooms_but_start();
+// Every registered room but rm_start, where every run begins anyway; read once, from a game that
+// is registered but not started (so first ask while no other engine runs).
+const std::vector<std::string>& rooms_but_start();
 
 }  // namespace lt::test
