@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::uintmax_t max_json_bytes = 64u << 20;
 constexpr int max_nesting = 64;
+constexpr double max_setup_extent = 1 << 20;
 constexpr double pi = 3.14159265358979323846;
 
 // The deepest bracket nesting outside strings; the parser and the value's destructor recurse.
@@ -115,6 +116,12 @@ std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, 
         loader.read(root);
         if (atlas) data->pages = std::move(atlas->pages);
         build_setup_mesh(*data);
+        const SkeletonBounds& b = data->setup_mesh.bounds;
+        // Huge coordinates overflow the pose's floats; the sprite's size must fit an int.
+        for (double v : {b.left, b.top, b.right, b.bottom})
+            if (!std::isfinite(v) || std::abs(v) > max_setup_extent)
+                return failed("setup pose reaches beyond " +
+                              std::to_string(static_cast<int>(max_setup_extent)) + " units");
     } catch (const skel::LoadFailure& f) {
         return failed(f.message);
     } catch (const std::exception& e) {

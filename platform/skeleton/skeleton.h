@@ -43,7 +43,7 @@
 // Limits: 64 MiB of JSON nested at most 64 deep, 2048 bones, slots and constraints each, 4096
 // skins, 65536 attachments, 65535 vertices per attachment (clipping 1024), 10000 animations and
 // events, 4 million keys, key times up to 100000 s; atlases of 8 MiB, 64 pages and pages of at
-// most 8192 pixels a side.
+// most 8192 pixels a side; a setup pose within 1048576 units of the origin.
 //
 // Time: frames are counted at 60 a second of animation time. Colours are the engine's 24-bit
 // numbers. Coordinates: the file's y axis points up; bounds and drawing are in room orientation

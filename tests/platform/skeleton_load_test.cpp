@@ -222,6 +222,17 @@ TEST(SkeletonLoad, AMissingOrBrokenAtlasOrPageIsRefused) {
         f.write("hero.png", "not a png");
         refused(f, "not a picture");
     }
+    {
+        SCOPED_TRACE("a setup pose beyond the floats of the pose");
+        CaseFolder f;
+        std::string json = read_text(fixture("hero.json"));
+        const std::string root = R"({ "name": "root" })";
+        json.replace(json.find(root), root.size(), R"({ "name": "root", "x": 1e100 })");
+        f.write("hero.json", json);
+        f.copy("hero.atlas");
+        f.copy("hero.png");
+        refused(f, "setup pose reaches beyond");
+    }
     struct AtlasCase {
         const char* what;
         std::string from, to, message;
