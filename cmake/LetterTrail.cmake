@@ -2,7 +2,16 @@
 
 option(LT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
+option(LT_FUZZ "Build the fuzz targets (clang's libFuzzer; needs LT_SANITIZE)" OFF)
+
 set(LT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+if(LT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "LT_FUZZ needs clang (the fuzz preset sets it)")
+    endif()
+    # Coverage for the fuzzer in every library; the fuzz programs link libFuzzer's main.
+    list(APPEND LT_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
+endif()
 
 # lt_configure_target(target [NO_SANITIZE])
 # Warnings as errors, C++20, and the sanitizers in the debug preset. NO_SANITIZE is for tools

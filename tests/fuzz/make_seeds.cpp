@@ -1,0 +1,166 @@
+// fuzz-seeds OUT_DIR ASSETS_DIR SOURCE_DIR: writes the seed corpus of every fuzz program into
+// OUT_DIR/<program>/, from our own encoders (maps, INI, PNG, OGG tones), the skeleton test
+// fixtures of SOURCE_DIR and a few small skeletons of the generated ASSETS_DIR.
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "curriculum/strings/string_table.h"
+#include "platform/files/files.h"
+#include "platform/gfx/png.h"
+#include "services/analytics/discovered_rooms.h"
+#include "services/analytics/metrics.h"
+#include "shell/settings/settings.h"
+#include "tools/ogg_tone/ogg_tone.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+fs::path out_dir;
+
+void seed(const std::string& program, const std::string& name, const std::string& bytes) {
+    const fs::path dir = out_dir / program;
+    fs::create_directories(dir);
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+}
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? std::string(1, '\0') : "") + parts[i];
+    return out;
+}
+
+void map_seeds() {
+    const std::vector<std::string> letters{"a", "s", "t", "i", "p", "n", "c", "k", "e",
+                                           "h", "r", "m", "d", "g", "o", "l", "f", "w",
+                                           "q", "u", "b", "j", "z", "v", "y", "x"};
+    json priority = {{"apple", 2}, {"ant", 0}, {"a", 1}, {"s", 0}};
+    json progress = lt::progress_defaults(letters);
+    progress["a"] = 1;
+    progress["last_letter"] = "s";
+    const std::vector<json> good{lt::setting_defaults(), progress, lt::upd_defaults(), priority,
+                                 lt::metrica_defaults(),
+                                 {{"me", lt::discovered_record().dump()}}};
+    std::vector<std::string> bodies, files;
+    for (const json& m : good) {
+        bodies.push_back(m.dump());
+        files.push_back(lt::encode_map_file(m));
+    }
+    seed("saved_maps_fuzz", "defaults_bodies", "B" + joined(bodies));
+    seed("saved_maps_fuzz", "defaults_files", "R" + joined(files));
+    const std::vector<json> odd{
+        {{"music", "yes"}, {"sound", {1}}, {"lang", 5}, {"run", "12 apples"}, {"rate", nullptr}},
+        {{"a", "1"}, {"s", {{"x", 1}}}, {"last_letter", 7}},
+        {{"flexible_start", "x"}, {"last_showFlex", {1, 2}}},
+        {{"a", -5}, {"apple", 1e300}, {"s", "many"}},
+        {{"install", 3}, {"version", {}}},
+        {{"me", "{\"rooms\": [1, 2]}"}}};
+    bodies.clear();
+    for (const json& m : odd) bodies.push_back(m.dump());
+    seed("saved_maps_fuzz", "odd_types", "B" + joined(bodies));
+    std::string cut = files[0].substr(0, files[0].size() / 2);
+    std::string flipped = files[1];
+    flipped[flipped.size() - 3] ^= 0x20;
+    seed("saved_maps_fuzz", "damaged_files", "R" + joined({cut, flipped, "", "LTMAP 1 zz\n{}"}));
+    seed("saved_maps_fuzz", "not_maps", "B" + joined({"[1, 2]", "\"text\"", "{", "null"}));
+}
+
+void ini_seeds() {
+    lt::IniFile ini;
+    ini.set("consent", "init", "1");
+    seed("consent_ini_fuzz", "saved", ini.to_text());
+    seed("consent_ini_fuzz", "messy",
+         "; note\n[consent]\n init = \"0\" \nbroken line\n[other]\nkey=value=more\n#x\n[");
+    seed("consent_ini_fuzz", "crlf", "[consent]\r\ninit=\"\"\r\n[ consent ]\r\ninit=\"\"\"\r\n");
+}
+
+std::string png(int w, int h, const std::function<std::uint32_t(int, int)>& pixel) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = pixel(x, y);
+            for (int c = 0; c < 4; ++c) rgba.push_back(static_cast<std::uint8_t>(p >> (8 * c)));
+        }
+    const auto bytes = lt::encode_png(w, h, rgba.data());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void png_seeds() {
+    seed("png_sprite_fuzz", "one_pixel", "\x01" + png(1, 1, [](int, int) { return 0xFF3366CCu; }));
+    seed("png_sprite_fuzz", "three_frames", "\x03" + png(12, 4, [](int x, int y) {
+             return (x % 4 == y ? 0xFF000000u : 0x10000000u) | static_cast<std::uint32_t>(x * 20);
+         }));
+    seed("png_sprite_fuzz", "soft_edges", "\x00" + png(16, 16, [](int x, int y) {
+             return static_cast<std::uint32_t>((x + y) * 8) << 24 | 0x00FFFFFFu;
+         }));
+}
+
+void ogg_seeds() {
+    seed("ogg_fuzz", "mono", lt::encode_tone_ogg({.seconds = 0.05, .rate = 22050}));
+    seed("ogg_fuzz", "stereo",
+         lt::encode_tone_ogg({.seconds = 0.02, .rate = 44100, .channels = 2, .frequency = 880}));
+    seed("ogg_fuzz", "silent", lt::encode_tone_ogg({.seconds = 0.01, .rate = 8000, .amplitude = 0}));
+}
+
+void skeleton_seeds(const fs::path& assets, const fs::path& source) {
+    for (const char* name : {"hero", "shot"}) {
+        const fs::path base = source / "tests/platform/skeleton" / name;
+        seed("skeleton_fuzz", std::string("fixture_") + name,
+             joined({read(base.string() + ".json"), read(base.string() + ".atlas")}));
+    }
+    // The smallest generated skeletons.
+    std::vector<std::pair<std::uintmax_t, fs::path>> found;
+    for (const auto& entry : fs::recursive_directory_iterator(assets))
+        if (entry.path().extension() == ".json" &&
+            fs::exists(fs::path(entry.path()).replace_extension(".atlas")))
+            found.emplace_back(entry.file_size(), entry.path());
+    std::sort(found.begin(), found.end());
+    for (std::size_t i = 0; i < found.size() && i < 2; ++i) {
+        fs::path json_file = found[i].second;
+        const std::string atlas = read(fs::path(json_file).replace_extension(".atlas"));
+        seed("skeleton_fuzz", "generated_" + json_file.stem().string(),
+             joined({read(json_file), atlas}));
+    }
+}
+
+void key_seeds() {
+    seed("table_keys_fuzz", "stroke", joined({"a_0", "en"}));
+    seed("table_keys_fuzz", "last_stroke", joined({"z_2", "pt-BR"}));
+    seed("table_keys_fuzz", "letter", joined({"q", "XX"}));
+    int n = 0;
+    for (const lt::LocRow& row : lt::loc_table()) {
+        if (n++ == 4) break;
+        seed("table_keys_fuzz", "text_" + std::string(row.key),
+             joined({std::string(row.key), n % 2 ? "fr" : "zh_Hans"}));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: fuzz-seeds OUT_DIR ASSETS_DIR SOURCE_DIR\n");
+        return 2;
+    }
+    out_dir = argv[1];
+    map_seeds();
+    ini_seeds();
+    png_seeds();
+    ogg_seeds();
+    skeleton_seeds(argv[2], argv[3]);
+    key_seeds();
+    return 0;
+}
