@@ -49,9 +49,10 @@ bool nesting_within(const std::string& text, int limit) {
 std::optional<std::filesystem::path> atlas_beside(const std::filesystem::path& json) {
     std::filesystem::path atlas = json;
     atlas.replace_extension(".atlas");
-    if (std::filesystem::is_regular_file(atlas)) return atlas;
+    std::error_code ec;  // a name the system refuses (too long, say) is no file
+    if (std::filesystem::is_regular_file(atlas, ec)) return atlas;
     atlas += ".txt";
-    if (std::filesystem::is_regular_file(atlas)) return atlas;
+    if (std::filesystem::is_regular_file(atlas, ec)) return atlas;
     return std::nullopt;
 }
 

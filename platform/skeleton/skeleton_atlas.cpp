@@ -244,7 +244,8 @@ bool load_atlas(const std::filesystem::path& file, GpuBackend* backend, Atlas& o
                 image.width, image.height);
         } else {
             int w = 0, h = 0, comp = 0;
-            if (!std::filesystem::is_regular_file(png)) return fail("missing file");
+            std::error_code ec;  // a page name the system refuses (too long, say) is no file
+            if (!std::filesystem::is_regular_file(png, ec)) return fail("missing file");
             if (!stbi_info(png.string().c_str(), &w, &h, &comp)) return fail("not a picture");
             if (w <= 0 || h <= 0 || w > max_image_side || h > max_image_side)
                 return fail("picture size refused");

@@ -240,6 +240,8 @@ TEST(SkeletonLoad, AMissingOrBrokenAtlasOrPageIsRefused) {
     const std::vector<AtlasCase> atlas_cases = {
         {"a missing region", "arm\n\tbounds: 20, 0, 24, 8\n", "", "no atlas region \"arm\""},
         {"a page outside the folder", "hero.png", "../hero.png", "beside the atlas"},
+        {"a page name longer than the system allows", "hero.png", std::string(300, 'p') + ".png",
+         "missing file"},
         {"a bad number", "bounds: 20, 0, 24, 8", "bounds: 20, zero, 24, 8", "bad value"},
         {"a region outside its page", "bounds: 40, 36, 16, 16", "bounds: 60, 60, 16, 16",
          "outside its page"},
