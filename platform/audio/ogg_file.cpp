@@ -12,6 +12,10 @@ namespace {
 
 // The first audio decoded as the open check.
 constexpr long check_frames = 1024;
+// Rates above this are not audio of ours (a damaged header).
+constexpr long max_rate = 192000;
+// A sound decoded whole is a sound effect; a longer promised length is a damaged file.
+constexpr double max_decoded_seconds = 600;
 
 std::string open_error(int code) {
     switch (code) {
@@ -57,6 +61,7 @@ std::unique_ptr<OggFile> OggFile::open(const std::filesystem::path& file, std::s
     std::unique_ptr<OggFile> ogg(new OggFile(std::move(state)));
     const vorbis_info* info = ov_info(&ogg->state_->vf, -1);
     if (!info || info->rate <= 0) return fail("damaged header");
+    if (info->rate > max_rate) return fail("unsupported rate " + std::to_string(info->rate));
     if (info->channels != 1 && info->channels != 2)
         return fail("unsupported channel count " + std::to_string(info->channels));
     ogg->channels_ = info->channels;
@@ -116,7 +121,10 @@ std::optional<Pcm> decode_ogg(const std::filesystem::path& file, std::string* er
     Pcm pcm;
     pcm.channels = ogg->channels();
     pcm.rate = ogg->rate();
-    pcm.samples.resize(static_cast<std::size_t>(ogg->frames()) * pcm.channels);
+    if (ogg->seconds() > max_decoded_seconds) {
+        if (error) *error = "damaged file (promises " + std::to_string(ogg->seconds()) + " s)";
+        return std::nullopt;
+    }
     std::int64_t done = 0;
     constexpr long slice = 4096;
     for (;;) {
@@ -125,6 +133,8 @@ std::optional<Pcm> decode_ogg(const std::filesystem::path& file, std::string* er
             break;
         }
         const long want = static_cast<long>(std::min<std::int64_t>(slice, ogg->frames() - done));
+        // Grown as the audio comes, not to the promised length, which a damaged file overstates.
+        pcm.samples.resize(static_cast<std::size_t>(done + want) * pcm.channels);
         const long got = ogg->read(pcm.samples.data() + done * pcm.channels, want, error);
         if (got < 0) return std::nullopt;
         if (got == 0) break;

@@ -1,7 +1,8 @@
 #pragma once
 // An OGG Vorbis file decoded to interleaved 16-bit samples. Opening checks it: a missing or empty
-// file, one that is not OGG Vorbis, a damaged header, no audio or damaged first audio is refused
-// with the reason. Streams then read it in slices; sound effects decode it whole.
+// file, one that is not OGG Vorbis, a damaged header (a rate above 192 kHz too), no audio or
+// damaged first audio is refused with the reason. Streams then read it in slices; sound effects
+// decode it whole.
 
 #include <cstdint>
 #include <filesystem>
@@ -52,7 +53,8 @@ struct Pcm {
     double seconds() const { return static_cast<double>(frames()) / rate; }
 };
 
-// Decodes a file whole; any damage in it refuses it.
+// Decodes a file whole; any damage in it refuses it, and so does a promised length of more than
+// 10 minutes (no sound effect is that long).
 std::optional<Pcm> decode_ogg(const std::filesystem::path& file, std::string* error);
 
 }  // namespace lt

@@ -3,6 +3,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -94,6 +95,45 @@ bool write_tone_ogg(const std::filesystem::path& file, const Tone& tone) {
     std::ofstream f(file, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(f);
+}
+
+namespace {
+
+// The page checksum of the OGG format: CRC-32 with polynomial 0x04C11DB7, not reflected.
+std::uint32_t ogg_crc(const unsigned char* p, std::size_t n) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t r = i << 24;
+            for (int k = 0; k < 8; ++k) r = r & 0x80000000u ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < n; ++i) crc = (crc << 8) ^ table[((crc >> 24) ^ p[i]) & 0xFF];
+    return crc;
+}
+
+}  // namespace
+
+// A page: "OggS", 22 more header bytes (the checksum at 22), the segment table, the body.
+void fix_ogg_page_checksums(std::string& bytes) {
+    auto* b = reinterpret_cast<unsigned char*>(bytes.data());
+    std::size_t at = 0;
+    while ((at = bytes.find("OggS", at)) != std::string::npos) {
+        if (at + 27 > bytes.size()) break;
+        const std::size_t segments = b[at + 26];
+        if (at + 27 + segments > bytes.size()) break;
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += b[at + 27 + i];
+        const std::size_t length = 27 + segments + body;
+        if (at + length > bytes.size()) break;
+        for (int i = 0; i < 4; ++i) b[at + 22 + i] = 0;
+        const std::uint32_t crc = ogg_crc(b + at, length);
+        for (int i = 0; i < 4; ++i) b[at + 22 + i] = static_cast<unsigned char>(crc >> (8 * i));
+        at += length;
+    }
 }
 
 }  // namespace lt

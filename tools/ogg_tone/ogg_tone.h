@@ -1,5 +1,6 @@
 #pragma once
-// Sine tones written as OGG Vorbis files: fixtures for the audio tests and the audio benchmark.
+// Sine tones written as OGG Vorbis files: fixtures for the audio tests, the audio benchmark and
+// the OGG fuzz program.
 // The length is exact to the sample frame.
 
 #include <filesystem>
@@ -18,5 +19,9 @@ struct Tone {
 // The file's bytes; empty when the encoder refused the tone.
 std::string encode_tone_ogg(const Tone& tone);
 bool write_tone_ogg(const std::filesystem::path& file, const Tone& tone);
+
+// Makes the checksum of every whole page right again after its bytes were changed on purpose, so
+// that the change reaches the decoder instead of the page check.
+void fix_ogg_page_checksums(std::string& bytes);
 
 }  // namespace lt
