@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +98,30 @@ TEST_F(CommandLine, AScriptedTapOnTheFirstScreenRunsHeadlessWithATrace) {
     const GameRun r = run({"--video=none", "--frames", "30", "--trace", "--input",
                            write("tap.txt", tap_script).string()});
     expect_traced_run(r, 30);
+    EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+}
+
+// Taps the menu's play button, waits for the letter "a" to be ready and drags a finger down its
+// first stroke, at 3 room units a frame from its top to its foot.
+std::string play_and_trace_script() {
+    std::ostringstream s;
+    s << "150 down 0 512 260\n152 up 0\n700 down 0 499 105\n";
+    const double x0 = 499, y0 = 105, x1 = 381, y1 = 436;
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    const int steps = static_cast<int>(length / 3) + 1;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = std::min(1.0, i * 3 / length);
+        s << 700 + i << " move 0 " << x0 + (x1 - x0) * t << ' ' << y0 + (y1 - y0) * t << '\n';
+    }
+    s << 700 + steps + 5 << " up 0\n";
+    return s.str();
+}
+
+TEST_F(CommandLine, AScriptPlaysFromTheMenuIntoTracingAndDragsAlongTheFirstStroke) {
+    const GameRun r = run({"--video=none", "--frames", "900", "--trace", "--input",
+                           write("play.txt", play_and_trace_script()).string()});
+    expect_traced_run(r, 900);
+    EXPECT_EQ(r.out.back(), "room rm_game_tracing frame 900");
     EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
 }
 
