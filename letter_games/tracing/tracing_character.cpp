@@ -34,7 +34,7 @@ constexpr double walk_scale = 0.5;
 constexpr double stroke_point_speed = 20;
 constexpr double later_stroke_speed = 10;
 constexpr int next_stroke_sfx_delay = 10;
-constexpr double basket_y = 400, basket_in_x = 150, basket_speed = 16, basket_leave_speed = 100;
+constexpr double basket_y = 400, basket_speed = 16, basket_leave_speed = 100;
 constexpr double close_up_rise_speed = 100, close_up_sink_speed = 64;
 
 // Alarms: 0 the jump onto the letter, 1 the hint timer, 2 the jump sound.
