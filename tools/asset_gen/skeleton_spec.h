@@ -1,11 +1,11 @@
 #pragma once
-// Skeletons written in the Spine JSON format (4.1) with their text atlas and PNG pages. A spec
+// Skeletons written in the Spine JSON format (4.1) with their text atlas and PNG pages. A skeleton
 // uses only plain, well-documented features: bones, slots, region attachments, named skins,
 // rotate / translate / scale and slot colour / attachment timelines with linear or stepped keys,
 // and events. Times are given in frames at 60 a second and written in seconds.
 //
-// The spec can also be posed at a frame by the generator itself: the previews on the contact sheet
-// and the splash's coverage check use that.
+// A skeleton can also be posed at a frame by the generator itself: the previews on the contact
+// sheet and the splash's coverage check use that.
 
 #include <map>
 #include <memory>
