@@ -158,7 +158,6 @@ void add_tracing_art(AssetPlan& plan) {
     add_tracing_touch_area(plan);
     add_tracing_sounds(plan);
     add_tracing_backgrounds(plan);
-    add_tracing_character(plan);
     add_tracing_props(plan);
 }
 

@@ -6,6 +6,7 @@
 
 #include "letter_games/tracing/stroke_samples.h"
 #include "tools/asset_gen/canvas.h"
+#include "tools/asset_gen/character_rig.h"
 #include "tools/asset_gen/skeleton_spec.h"
 #include "tools/asset_gen/tracing_art.h"
 
@@ -145,7 +146,7 @@ std::vector<Placed> tracing_scene(const std::string& letter, std::size_t stroke,
         for (const auto& w : row.walks[stroke])
             if (w.fraction <= fraction) walk = std::string(w.animation);
         items.push_back(
-            {"", samples[at].x, samples[at].y, 0.5, -1, 1, tracing_character_spec(), walk, "", 9});
+            {"", samples[at].x, samples[at].y, 0.5, -1, 1, character_spec(), walk, "", 9});
     }
     items.push_back({"", 150, 400, 1, -1, 1, tracing_basket_spec(),
                      "idle_" + std::to_string(stroke), "skin_" + letter});
@@ -234,14 +235,14 @@ std::vector<Cell> scenes(const std::filesystem::path& root) {
     close_up.pop_back();
     for (std::size_t i = 2; i < close_up.size(); ++i) close_up[i].alpha = 0.5;
     close_up.push_back(veil(0.6));
-    close_up.push_back({"", 512, 400, 1, -1, 1, tracing_character_spec(), "idle9", "", 24});
+    close_up.push_back({"", 512, 400, 1, -1, 1, character_spec(), "idle9", "", 24});
     close_up.push_back({"", 800, 400, 1, -1, 1, tracing_basket_spec(), "idle_3", "skin_k"});
     cells.push_back(scene_cell("scene: tracing k, close-up", root, 1024, 575, close_up));
     cells.push_back(
         scene_cell("scene: tracing m, drop-in", root, 1024, 575,
                    {{"background/bg_0.png", 512, 288},
                     {"games/tracing/letters/m.png", 512, 288},
-                    {"", 200, 400, 1, -1, 1, tracing_character_spec(), "idle1", "", 0}}));
+                    {"", 200, 400, 1, -1, 1, character_spec(), "idle1", "", 0}}));
     return cells;
 }
 

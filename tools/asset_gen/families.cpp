@@ -16,6 +16,7 @@ AssetPlan build_plan() {
     add_sound_effects(plan);
     add_music(plan);
     add_voice_lines(plan);
+    add_character(plan);
     add_tracing_items(plan);
     add_tracing_art(plan);
     return plan;

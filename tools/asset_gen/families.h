@@ -18,7 +18,8 @@ void add_sound_effects(AssetPlan& plan);  // sfx/ effects
 void add_music(AssetPlan& plan);          // sfx/ music tracks
 void add_voice_lines(AssetPlan& plan);    // voice/<lang>/
 void add_tracing_items(AssetPlan& plan);  // games/tracing/objects/: every word's picture
-void add_tracing_art(AssetPlan& plan);    // games/tracing/, character/, background/bg_*
+void add_character(AssetPlan& plan);      // character/: the games' shared character
+void add_tracing_art(AssetPlan& plan);    // games/tracing/, background/bg_*
 
 // Every family: the whole plan.
 AssetPlan build_plan();

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/asset_gen/character_rig.h"
 #include "tools/asset_gen/tracing_art.h"
 
 namespace lt::assets {
@@ -494,7 +495,7 @@ std::vector<SkeletonPreview> skeleton_previews() {
          {0, 8, 16, 24, 31, 40, 50, 58, 66, 76},
          splash_spec()},
     };
-    const auto character = tracing_character_spec();
+    const auto character = character_spec();
     for (const char* rest : {"idle1", "idle_right", "idle_left", "idle_back"})
         out.push_back({character->path, rest, {44}, character});
     for (const char* walk :

@@ -1,6 +1,6 @@
 #pragma once
 // The tracing game's art, drawn from the stroke tables: the letters and their stroke parts, the
-// three backgrounds, the character, the basket, the items and the effects.
+// three backgrounds, the basket, the items and the effects.
 
 #include <cairo.h>
 
@@ -16,7 +16,6 @@ namespace lt::assets {
 
 void add_tracing_letters(AssetPlan& plan);      // games/tracing/letters/, letters_parts/
 void add_tracing_backgrounds(AssetPlan& plan);  // background/bg_0..2.png
-void add_tracing_character(AssetPlan& plan);    // character/character_green_1.json
 void add_tracing_props(AssetPlan& plan);        // basket, basket glow, items, dust, intro glow
 void add_tracing_sounds(AssetPlan& plan);       // sfx/na_write_*
 
@@ -30,7 +29,6 @@ inline Rgb tracing_letter_rgb(int color) {
 void stroke_curve_path(cairo_t* cr, const StrokePoints& points, double dx, double dy);
 
 // The skeletons, for the previews on the contact sheet.
-std::shared_ptr<const SkeletonSpec> tracing_character_spec();
 std::shared_ptr<const SkeletonSpec> tracing_basket_spec();
 std::shared_ptr<const SkeletonSpec> tracing_basket_glow_spec();
 std::shared_ptr<const SkeletonSpec> tracing_item_spec();
