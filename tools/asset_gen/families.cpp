@@ -19,6 +19,7 @@ AssetPlan build_plan() {
     add_character(plan);
     add_tracing_items(plan);
     add_tracing_art(plan);
+    add_props(plan);
     return plan;
 }
 

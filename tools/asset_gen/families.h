@@ -20,6 +20,7 @@ void add_voice_lines(AssetPlan& plan);    // voice/<lang>/
 void add_tracing_items(AssetPlan& plan);  // games/tracing/objects/: every word's picture
 void add_character(AssetPlan& plan);      // character/: the games' shared character
 void add_tracing_art(AssetPlan& plan);    // games/tracing/, background/bg_*
+void add_props(AssetPlan& plan);          // the shared props: plate, empty letters, toilet, effects
 
 // Every family: the whole plan.
 AssetPlan build_plan();

@@ -7,6 +7,7 @@
 
 #include "curriculum/word_table.h"
 #include "letter_games/tracing/stroke_tables.h"
+#include "tools/asset_gen/effect_kit.h"
 #include "tools/asset_gen/letter_art.h"
 #include "tools/asset_gen/tracing_art.h"
 #include "tools/asset_gen/word_art.h"
@@ -26,27 +27,6 @@ std::string letter_of(int i) {
 // The letter's item: its first picture word, drawn as the word pictures are.
 std::string_view item_word(int i) {
     return (*words_for_letter(letter_of(i)))[0];
-}
-
-void stroke_ink(cairo_t* cr, Rgb c, double w) {
-    cairo_set_line_width(cr, w);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    set_color(cr, c);
-    cairo_stroke(cr);
-}
-
-// A soft round glow, brightest in the middle.
-void draw_glow_disc(Canvas& c, Rgb inner, Rgb outer) {
-    cairo_t* cr = c.cr();
-    const double r = c.width() / 2.0;
-    cairo_pattern_t* p = cairo_pattern_create_radial(r, r, 0, r, r, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, 0.95);
-    cairo_pattern_add_color_stop_rgba(p, 0.45, outer.r, outer.g, outer.b, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
 }
 
 // A sunburst of soft rays fading outward.
@@ -69,26 +49,6 @@ void draw_rays(Canvas& c, int count, Rgb color) {
     cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
     cairo_mask(cr, fade);
     cairo_pattern_destroy(fade);
-}
-
-void draw_sparkle(Canvas& c, Rgb color) {
-    cairo_t* cr = c.cr();
-    const double r = c.width() / 2.0;
-    star_path(cr, r, r, r - 2, r * 0.28, 4);
-    set_color(cr, color);
-    cairo_fill(cr);
-    cairo_arc(cr, r, r, r * 0.22, 0, 2 * M_PI);
-    set_color(cr, white);
-    cairo_fill(cr);
-}
-
-// Scale keys that pop a part in from nothing.
-std::vector<Key> pop(double at, double size = 1) {
-    return {{0, 0, 0},
-            {at, 0, 0},
-            {at + 6, 1.25 * size, 1.25 * size},
-            {at + 10, 0.9 * size, 0.9 * size},
-            {at + 14, size, size}};
 }
 
 // ---- The basket ----------------------------------------------------------------------------
@@ -321,7 +281,7 @@ std::shared_ptr<SkeletonSpec> make_item() {
         spec->bones.push_back({name, "root", x, y});
         spec->slots.push_back({name, name, {}, "sparkle"});
         base.attachments[name] = {{"sparkle", "sparkle"}};
-        appear.bones[name].scale = pop(8 + i * 3, 0.8);
+        appear.bones[name].scale = pop_in(8 + i * 3, 0.8);
         const double t = i * 20;
         idle.bones[name].scale = {
             {0, 0.2, 0.2}, {t, 0.2, 0.2}, {t + 10, 1, 1}, {t + 20, 0.2, 0.2}, {60, 0.2, 0.2}};
@@ -416,7 +376,7 @@ std::shared_ptr<SkeletonSpec> make_intro_glow() {
         spec->bones.push_back({name, "root", r * std::cos(a), r * std::sin(a)});
         spec->slots.push_back({name, name, {}, "sparkle"});
         skin.attachments[name] = {{"sparkle", "sparkle"}};
-        show.bones[name].scale = pop(16 + i * 2);
+        show.bones[name].scale = pop_in(16 + i * 2);
         const double t = (i * 37) % 90;
         idle.bones[name].scale = {
             {0, 1, 1}, {t, 1, 1}, {t + 12, 0.3, 0.3}, {t + 24, 1, 1}, {120, 1, 1}};

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/asset_gen/character_rig.h"
+#include "tools/asset_gen/props_art.h"
 #include "tools/asset_gen/tracing_art.h"
 
 namespace lt::assets {
@@ -524,6 +525,7 @@ std::vector<SkeletonPreview> skeleton_previews() {
     const auto intro = tracing_glow_spec();
     out.push_back({intro->path, "show", {8, 20, 40}, intro});
     out.push_back({intro->path, "idle", {30}, intro});
+    for (SkeletonPreview& p : props_previews()) out.push_back(std::move(p));
     return out;
 }
 
