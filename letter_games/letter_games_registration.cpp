@@ -1,5 +1,6 @@
 #include "letter_games/letter_games_registration.h"
 
+#include "letter_games/props/props_registration.h"
 #include "letter_games/tracing/tracing_registration.h"
 #include "platform/runtime/engine.h"
 #include "shell/globals.h"
@@ -16,6 +17,7 @@ void register_letter_games(Engine& engine) {
                .clear_color = make_color_rgb(255, 218, 170),
                .layout = {{"btnHome", home[0], home[1], home[2]}},
                .setup = setup_view});
+    register_props(engine);
     register_tracing(engine);
     rooms.add({.name = "rm_game_find_woods",
                .clear_color = make_color_rgb(120, 190, 110),
