@@ -20,6 +20,7 @@ AssetPlan build_plan() {
     add_tracing_items(plan);
     add_tracing_art(plan);
     add_props(plan);
+    add_find_woods_art(plan);
     return plan;
 }
 

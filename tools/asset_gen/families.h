@@ -21,6 +21,7 @@ void add_tracing_items(AssetPlan& plan);  // games/tracing/objects/: every word'
 void add_character(AssetPlan& plan);      // character/: the games' shared character
 void add_tracing_art(AssetPlan& plan);    // games/tracing/, background/bg_*
 void add_props(AssetPlan& plan);          // the shared props: plate, empty letters, toilet, effects
+void add_find_woods_art(AssetPlan& plan);  // games/find_woods/, sfx/na_bugs_*, na_baloons_2
 
 // Every family: the whole plan.
 AssetPlan build_plan();
