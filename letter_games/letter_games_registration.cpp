@@ -1,5 +1,6 @@
 #include "letter_games/letter_games_registration.h"
 
+#include "letter_games/find_woods/find_woods_registration.h"
 #include "letter_games/props/props_registration.h"
 #include "letter_games/tracing/tracing_registration.h"
 #include "platform/runtime/engine.h"
@@ -19,9 +20,7 @@ void register_letter_games(Engine& engine) {
                .setup = setup_view});
     register_props(engine);
     register_tracing(engine);
-    rooms.add({.name = "rm_game_find_woods",
-               .clear_color = make_color_rgb(120, 190, 110),
-               .setup = [] { game_room_init("", true); }});
+    register_find_woods(engine);
     rooms.add({.name = "rm_game_bridge", .clear_color = make_color_rgb(110, 200, 210), .setup = [] {
                    game_room_init("", true);
                }});
