@@ -159,6 +159,47 @@ TEST_F(CommandLine, ABadScriptStopsBeforeTheRunWithItsLineAndExitCode2) {
     EXPECT_TRUE(missing.out.empty());
 }
 
+// Goes straight to find the letter on a fresh save (the insects of "a", with the tutorial due),
+// waits for the tutorial's two demonstration taps and taps along the middle of the crowd.
+std::string find_the_letter_script() {
+    std::ostringstream s;
+    int f = 500;
+    for (int x = 150; x <= 870; x += 80, f += 4)
+        s << f << " down 0 " << x << " 360\n" << f + 1 << " up 0\n";
+    return s.str();
+}
+
+// The game events of a run's analytics.jsonl that carry ("{letter}", "tap_games", ...).
+std::vector<std::string> tap_games_values(const fs::path& file) {
+    std::vector<std::string> out;
+    std::istringstream lines(read_all(file));
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line);
+        if (!j.contains("params")) continue;
+        const auto params = nlohmann::json::parse(j["params"].get<std::string>());
+        for (const auto& [group, chain] : params.items())
+            if (group.find("_all_sessions") != std::string::npos && chain.contains("tap_games"))
+                out.push_back(chain["tap_games"].begin().key());
+    }
+    return out;
+}
+
+TEST_F(CommandLine, AScriptTapsTheInsectsOfFindTheLetterAfterItsTutorial) {
+    const GameRun r =
+        run({"--video=none", "--goto", "rm_game_find_woods", "--frames", "600", "--trace",
+             "--input", write("find.txt", find_the_letter_script()).string()});
+    expect_traced_run(r, 600);
+    EXPECT_EQ(r.out.back(), "room rm_game_find_woods frame 600");
+    for (const char* type : {" create wood_entity", " create help_hand"})
+        EXPECT_NE(std::find_if(r.out.begin(), r.out.end(),
+                               [&](const std::string& l) { return l.ends_with(type); }),
+                  r.out.end())
+            << type;
+    EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+    EXPECT_EQ(tap_games_values(dir_ / "save" / "analytics.jsonl"),
+              (std::vector<std::string>{"1_enter", "2_start"}));
+}
+
 // The remote configuration of a file: only the raw events it enables go to analytics.jsonl, from
 // the frame after its answer; a broken file leaves the service offline, so nothing goes out.
 TEST_F(CommandLine, RemoteConfigurationFromAFileDecidesWhatIsReported) {
