@@ -11,6 +11,7 @@
 
 #include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/find_woods_bench.h"
 #include "bench/skeleton_bench.h"
 #include "bench/tracing_bench.h"
 #include "platform/runtime/engine.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         figure("room_change_frames", change_frames, "frames");
     }
     lt::bench::tracing_bench(o);
+    lt::bench::find_woods_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

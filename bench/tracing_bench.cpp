@@ -52,7 +52,7 @@ void tracing_bench(EngineOptions options) {
     engine.start(first_room);
     for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
     g().setting.set("tutor_tracing", 0);
-    std::vector<double> update, draw;
+    PlayedFrames played;
     const auto& stats = engine.frame_stats();
     for (const char* letter : {"a", "g", "m", "s", "w"}) {
         g().current_letter = letter;
@@ -65,17 +65,10 @@ void tracing_bench(EngineOptions options) {
             if (!stroke_in_play(tracing_walker())) break;
             const std::size_t from = stats.update_ms.size();
             trace_stroke(engine);
-            update.insert(update.end(), stats.update_ms.begin() + static_cast<long>(from),
-                          stats.update_ms.end());
-            draw.insert(draw.end(), stats.draw_ms.begin() + static_cast<long>(from),
-                        stats.draw_ms.end());
+            played.add_since(stats, from);
         }
     }
-    figure("tracing_frames", static_cast<double>(update.size()), "frames");
-    figure("tracing_update_mean", mean(update), "ms");
-    figure("tracing_update_p99", p99(update), "ms");
-    figure("tracing_draw_mean", mean(draw), "ms");
-    figure("tracing_draw_p99", p99(draw), "ms");
+    played.print("tracing");
 }
 
 }  // namespace lt::bench
