@@ -1,6 +1,7 @@
 #pragma once
 // Small drawing and animation pieces shared by the effect and prop skeletons: a round-jointed
-// stroke, a soft glow disc, a four-pointed sparkle and scale keys that pop a part in.
+// stroke, a soft glow disc, a sunburst of rays, a four-pointed sparkle and scale keys that pop a
+// part in.
 
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace lt::assets {
 void stroke_ink(cairo_t* cr, Rgb c, double w);
 // A soft round glow filling the canvas, brightest in the middle.
 void draw_glow_disc(Canvas& c, Rgb inner, Rgb outer);
+// A sunburst of `count` soft rays fading outward, filling the canvas.
+void draw_rays(Canvas& c, int count, Rgb color);
 // A four-pointed sparkle with a white heart, filling the canvas.
 void draw_sparkle(Canvas& c, Rgb color);
 // Scale keys that pop a part in from nothing at frame `at` to `size`.

@@ -3,11 +3,11 @@
 // spreads behind the three letters with rays and twinkling stars.
 
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tools/asset_gen/effect_kit.h"
 #include "tools/asset_gen/find_woods_art.h"
 #include "tools/asset_gen/word_art_kit.h"
 
@@ -72,29 +72,11 @@ void draw_string(Canvas& c) {
     wa::stroke(cr, rgb(0x5b6b8c), 3);
 }
 
-// A colour stop of a round glow: where (0 middle, 1 rim), colour and opacity.
-struct GlowStop {
-    double at;
-    Rgb color;
-    double alpha;
-};
-
-// Paints the whole canvas with a round glow from its middle to its rim.
-void paint_glow(Canvas& c, std::initializer_list<GlowStop> stops) {
-    const double r = c.width() / 2.0;
-    cairo_pattern_t* p = cairo_pattern_create_radial(r, r, 0, r, r, r);
-    for (const GlowStop& s : stops)
-        cairo_pattern_add_color_stop_rgba(p, s.at, s.color.r, s.color.g, s.color.b, s.alpha);
-    cairo_set_source(c.cr(), p);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(p);
-}
-
 // The flash of the burst: a white star in a yellow glow.
 void draw_pop(Canvas& c) {
     cairo_t* cr = c.cr();
     const double r = c.width() / 2.0;
-    paint_glow(c, {{0, rgb(0xffffd9), 0.95}, {1, rgb(0xffd94d), 0}});
+    draw_glow_disc(c, rgb(0xffffd9), rgb(0xffd94d));
     star_path(cr, r, r, r * 0.8, r * 0.32, 8);
     set_color(cr, white);
     cairo_fill(cr);
@@ -221,27 +203,7 @@ std::shared_ptr<SkeletonSpec> make_balloons() {
 // ---- The glow behind the letters ----------------------------------------------------------------
 
 void draw_halo(Canvas& c) {
-    paint_glow(c, {{0, rgb(0xffffeb), 0.95}, {0.4, rgb(0xffe673), 0.7}, {1, rgb(0xffcc4d), 0}});
-}
-
-// Soft wedges fanning out from the middle, fading toward their tips.
-void draw_fan(Canvas& c) {
-    cairo_t* cr = c.cr();
-    const double r = c.width() / 2.0;
-    constexpr int wedges = 16;
-    for (int i = 0; i < wedges; ++i) {
-        const double a = i * 2 * M_PI / wedges;
-        cairo_move_to(cr, r, r);
-        cairo_line_to(cr, r + r * std::cos(a - 0.1), r + r * std::sin(a - 0.1));
-        cairo_line_to(cr, r + r * std::cos(a + 0.1), r + r * std::sin(a + 0.1));
-        cairo_close_path(cr);
-    }
-    cairo_pattern_t* p = cairo_pattern_create_radial(r, r, r * 0.15, r, r, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.97, 0.7, 0.85);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.97, 0.7, 0);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    draw_glow_disc(c, rgb(0xffffeb), rgb(0xffd966));
 }
 
 void draw_star(Canvas& c, Rgb color) {
@@ -259,7 +221,7 @@ std::shared_ptr<SkeletonSpec> make_glow() {
     spec->width = 1100;
     spec->height = 520;
     spec->regions = {{"halo", 256, 256, draw_halo},
-                     {"fan", 384, 384, draw_fan},
+                     {"fan", 384, 384, [](Canvas& c) { draw_rays(c, 16, rgb(0xfff4b0)); }},
                      {"star_yellow", 56, 56, [](Canvas& c) { draw_star(c, yellow); }},
                      {"star_pink", 56, 56, [](Canvas& c) { draw_star(c, pink); }},
                      {"star_sky", 56, 56, [](Canvas& c) { draw_star(c, sky); }}};
@@ -288,8 +250,8 @@ std::shared_ptr<SkeletonSpec> make_glow() {
         spec->slots.push_back({name, name, {}, region});
         skin.attachments[name] = {{region, region}};
         const double t = 8 + i * 2.5;
-        show.bones[name].scale = {{0, 0, 0}, {t, 0, 0}, {t + 6, 1.35, 1.35}, {t + 12, 1, 1}};
-        show.bones[name].rotate = {{0, -90}, {t + 12, 0}};
+        show.bones[name].scale = pop_in(t);
+        show.bones[name].rotate = {{0, -90}, {t + 14, 0}};
         const double k = (i * 37) % 100;
         idle.bones[name].scale = {{0, 1, 1},           {k, 1, 1},
                                   {k + 8, 0.55, 0.55}, {k + 16, 1.15, 1.15},

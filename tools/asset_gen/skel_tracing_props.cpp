@@ -29,28 +29,6 @@ std::string_view item_word(int i) {
     return (*words_for_letter(letter_of(i)))[0];
 }
 
-// A sunburst of soft rays fading outward.
-void draw_rays(Canvas& c, int count, Rgb color) {
-    cairo_t* cr = c.cr();
-    const double r = c.width() / 2.0;
-    cairo_push_group(cr);
-    for (int i = 0; i < count; ++i) {
-        const double a = i * 2 * M_PI / count, half = M_PI / count * 0.55;
-        cairo_move_to(cr, r, r);
-        cairo_arc(cr, r, r, r, a - half, a + half);
-        cairo_close_path(cr);
-    }
-    set_color(cr, color);
-    cairo_fill(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_radial(r, r, r * 0.1, r, r, r);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(fade, 0.55, 0, 0, 0, 0.75);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
-}
-
 // ---- The basket ----------------------------------------------------------------------------
 
 constexpr double basket_w = 210, rim_y = 104;
