@@ -1,5 +1,6 @@
 #include "infinite_games/infinite_games_registration.h"
 
+#include "infinite_games/popit/popit_registration.h"
 #include "platform/runtime/engine.h"
 #include "shell/rooms/room_change.h"
 
@@ -13,7 +14,6 @@ void register_infinite_games(Engine& engine) {
     };
     for (const GameRoom& r : {GameRoom{"rm_game_race", make_color_rgb(170, 190, 215)},
                               GameRoom{"rm_game_assemble", make_color_rgb(250, 190, 210)},
-                              GameRoom{"rm_game_popit", make_color_rgb(255, 180, 120)},
                               GameRoom{"rm_game_bath", make_color_rgb(150, 220, 245)},
                               GameRoom{"rm_game_coloring_gallery", make_color_rgb(250, 240, 210)}})
         rooms.add(
@@ -22,6 +22,7 @@ void register_infinite_games(Engine& engine) {
     rooms.add({.name = "rm_game_coloring",
                .clear_color = make_color_rgb(250, 250, 250),
                .setup = [] { game_room_init("", false); }});
+    register_popit(engine);
 }
 
 }  // namespace lt

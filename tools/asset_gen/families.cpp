@@ -21,6 +21,7 @@ AssetPlan build_plan() {
     add_tracing_art(plan);
     add_props(plan);
     add_find_woods_art(plan);
+    add_popit_art(plan);
     return plan;
 }
 

@@ -33,6 +33,8 @@ const char* kind_name(AssetKind kind) {
             return "music";
         case AssetKind::Voice:
             return "voice";
+        case AssetKind::Data:
+            return "data";
     }
     return "unknown";
 }

@@ -11,7 +11,8 @@
 
 namespace lt::assets {
 
-enum class AssetKind { Picture, Skeleton, Atlas, AtlasPage, Sound, Music, Voice };
+// Data: a file of the game's own data that it reads as it stands (JSON tables).
+enum class AssetKind { Picture, Skeleton, Atlas, AtlasPage, Sound, Music, Voice, Data };
 
 const char* kind_name(AssetKind kind);
 
