@@ -125,6 +125,48 @@ TEST_F(CommandLine, AScriptPlaysFromTheMenuIntoTracingAndDragsAlongTheFirstStrok
     EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
 }
 
+// Enters the pop-it room and taps across the board twice on a grid finer than a dome, so every
+// dome of the first board is popped whichever letter the bag gives first.
+std::string popit_sweep_script() {
+    std::ostringstream s;
+    int frame = 30;
+    for (int sweep = 0; sweep < 2; ++sweep)
+        for (int y = 100; y <= 450; y += 30)
+            for (int x = 300; x <= 725; x += 30) {
+                s << frame << " down 0 " << x << ' ' << y << '\n' << frame + 1 << " up 0\n";
+                frame += 2;
+            }
+    return s.str();
+}
+
+// The "popit" game events of a run's analytics.jsonl, by value.
+std::vector<std::string> popit_events(const fs::path& file) {
+    std::vector<std::string> out;
+    std::istringstream lines(read_all(file));
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line);
+        if (!j.contains("params")) continue;
+        const auto chain = nlohmann::json::parse(j["params"].get<std::string>());
+        for (const auto& [group, inner] : chain.items())
+            if (group.find("+popit_all_sessions") != std::string::npos)
+                out.push_back(inner.begin().key());
+    }
+    return out;
+}
+
+TEST_F(CommandLine, AScriptPopsTheFirstPopitBoardAndTheNextOneComes) {
+    const GameRun r = run({"--video=none", "--frames", "1300", "--trace", "--goto", "rm_game_popit",
+                           "--input", write("popit.txt", popit_sweep_script()).string()});
+    expect_traced_run(r, 1300);
+    EXPECT_EQ(r.out.back(), "room rm_game_popit frame 1300");
+    EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+    const auto events = popit_events(dir_ / "save" / "analytics.jsonl");
+    ASSERT_GE(events.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 6),
+              (std::vector<std::string>{"1_enter", "2_start", "3_finish", "100_exit_success",
+                                        "102_exit", "1_enter"}));
+}
+
 TEST_F(CommandLine, AScriptRunsOffscreenAndEndsWithAScreenshot) {
     const fs::path shot = dir_ / "last.png";
     const GameRun r =

@@ -1,6 +1,7 @@
 // fuzz-seeds OUT_DIR ASSETS_DIR SOURCE_DIR: writes the seed corpus of every fuzz program into
-// OUT_DIR/<program>/, from our own encoders (maps, INI, PNG, OGG tones), the skeleton test
-// fixtures of SOURCE_DIR and a few small skeletons of the generated ASSETS_DIR.
+// OUT_DIR/<program>/, from our own encoders (maps, INI, PNG, OGG tones, pop-it layouts), the
+// skeleton test fixtures and the pop-it layout file of SOURCE_DIR and a few small skeletons of
+// the generated ASSETS_DIR.
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "curriculum/strings/string_table.h"
+#include "infinite_games/popit/popit_layout_writer.h"
 #include "platform/files/files.h"
 #include "platform/gfx/png.h"
 #include "services/analytics/discovered_rooms.h"
@@ -148,6 +150,18 @@ void key_seeds() {
     }
 }
 
+void popit_seeds(const fs::path& source) {
+    const std::string shipped = read(source / "infinite_games/popit/popit_layouts.json");
+    seed("popit_layouts_fuzz", "shipped", shipped);
+    const lt::PopitLayouts two_parts{
+        {"a", {{{500, 300, {1}}, {560, 300, {0}}}, {{700, 420, {}}}}}, {"b", {}}, {"c", {{}}}};
+    seed("popit_layouts_fuzz", "two_parts", lt::popit_layouts_json(two_parts));
+    seed("popit_layouts_fuzz", "cut", shipped.substr(0, shipped.size() / 3));
+    seed("popit_layouts_fuzz", "odd_values",
+         R"({"format": 1, "letters": {"q": [[{"x": 1e9, "y": -1, "nodes": [0, 0, 7]}]],)"
+         R"( "Z": [[{"x": "1", "y": null, "nodes": {}}]]}})");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,5 +176,6 @@ int main(int argc, char** argv) {
     ogg_seeds();
     skeleton_seeds(argv[2], argv[3]);
     key_seeds();
+    popit_seeds(argv[3]);
     return 0;
 }
