@@ -2,10 +2,7 @@
 // The pop-it game's art: the letter boards drawn from the layout file, the playroom floor, the
 // toys, the dome and carpet skeletons and the pop sound.
 
-#include <memory>
-
 #include "tools/asset_gen/plan.h"
-#include "tools/asset_gen/skeleton_spec.h"
 
 namespace lt::assets {
 
@@ -15,8 +12,5 @@ void add_popit_sounds(AssetPlan& plan);     // sfx/na_pop_it_1.ogg
 
 // The stage size of a dome at the game's scale, for the boards drawn around them.
 inline constexpr double popit_dome_units = 68;
-
-std::shared_ptr<const SkeletonSpec> popit_dome_spec();
-std::shared_ptr<const SkeletonSpec> popit_carpet_spec();
 
 }  // namespace lt::assets

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "tools/asset_gen/popit_art.h"
+#include "tools/asset_gen/skeleton_spec.h"
+#include "tools/asset_gen/word_art_kit.h"
 
 namespace lt::assets {
 
@@ -56,12 +58,7 @@ void draw_dome_up(Canvas& canvas, Rgb base) {
     radial(cr, c, c, dome_r, c - 10, c - 11,
            {{0, lighten(base, 0.6)}, {0.45, lighten(base, 0.12)}, {1, darken(base, 0.22)}});
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, c - 9, c - 12);
-    cairo_rotate(cr, -0.6);
-    cairo_scale(cr, 9, 5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    word_art::ellipse(cr, c - 9, c - 12, 9, 5, -0.6);
     set_color(cr, white, 0.85);
     cairo_fill(cr);
     cairo_arc(cr, c + 12, c + 10, 3, 0, 2 * M_PI);
@@ -174,11 +171,7 @@ void draw_rug(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height(), cx = w / 2, cy = h / 2;
     auto oval = [&](cairo_t* c, double inset) {
-        cairo_save(c);
-        cairo_translate(c, cx, cy);
-        cairo_scale(c, w / 2 - inset, h / 2 - inset);
-        cairo_arc(c, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(c);
+        word_art::ellipse(c, cx, cy, w / 2 - inset, h / 2 - inset);
     };
     soft_shadow(
         canvas,
@@ -259,19 +252,9 @@ std::shared_ptr<SkeletonSpec> make_carpet() {
 
 }  // namespace
 
-std::shared_ptr<const SkeletonSpec> popit_dome_spec() {
-    static const std::shared_ptr<const SkeletonSpec> spec = make_dome();
-    return spec;
-}
-
-std::shared_ptr<const SkeletonSpec> popit_carpet_spec() {
-    static const std::shared_ptr<const SkeletonSpec> spec = make_carpet();
-    return spec;
-}
-
 void add_popit_skeletons(AssetPlan& plan) {
-    add_skeleton(plan, popit_dome_spec());
-    add_skeleton(plan, popit_carpet_spec());
+    add_skeleton(plan, make_dome());
+    add_skeleton(plan, make_carpet());
 }
 
 }  // namespace lt::assets
