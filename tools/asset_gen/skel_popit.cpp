@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "tools/asset_gen/effect_kit.h"
 #include "tools/asset_gen/popit_art.h"
 #include "tools/asset_gen/skeleton_spec.h"
 #include "tools/asset_gen/word_art_kit.h"
@@ -99,17 +100,6 @@ void draw_puff(Canvas& canvas) {
     }
 }
 
-void draw_star(Canvas& canvas) {
-    cairo_t* cr = canvas.cr();
-    const double c = canvas.width() / 2.0;
-    star_path(cr, c, c, c - 1, c * 0.3, 4);
-    set_color(cr, rgb(0xfff6a8));
-    cairo_fill(cr);
-    cairo_arc(cr, c, c, c * 0.22, 0, 2 * M_PI);
-    set_color(cr, white);
-    cairo_fill(cr);
-}
-
 std::shared_ptr<SkeletonSpec> make_dome() {
     auto spec = std::make_shared<SkeletonSpec>();
     spec->path = "infinite_games/popit/popit_pupka.json";
@@ -122,7 +112,7 @@ std::shared_ptr<SkeletonSpec> make_dome() {
                                  [base](Canvas& c) { draw_dome_down(c, base); }});
     }
     spec->regions.push_back({"puff", 96, 96, draw_puff});
-    spec->regions.push_back({"star", 40, 40, draw_star});
+    spec->regions.push_back({"star", 40, 40, [](Canvas& c) { draw_sparkle(c, rgb(0xfff6a8)); }});
     spec->bones = {{"root"}, {"dome", "root"}, {"puff", "root"}, {"star", "root", 16, 16}};
     spec->slots = {
         {"dome", "dome", {}, "dome_up"}, {"puff", "puff", {}, ""}, {"star", "star", {}, ""}};
