@@ -22,6 +22,7 @@ AssetPlan build_plan() {
     add_props(plan);
     add_find_woods_art(plan);
     add_popit_art(plan);
+    add_bridge(plan);
     return plan;
 }
 

@@ -23,6 +23,7 @@ void add_tracing_art(AssetPlan& plan);    // games/tracing/, background/bg_*
 void add_props(AssetPlan& plan);          // the shared props: plate, empty letters, toilet, effects
 void add_find_woods_art(AssetPlan& plan);  // games/find_woods/, sfx/na_bugs_*, na_baloons_2
 void add_popit_art(AssetPlan& plan);      // infinite_games/popit/, sfx/na_pop_it_*
+void add_bridge(AssetPlan& plan);         // games/bridge/, sfx/na_bridges_*
 
 // Every family: the whole plan.
 AssetPlan build_plan();

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/asset_gen/bridge_art.h"
 #include "tools/asset_gen/character_rig.h"
 #include "tools/asset_gen/props_art.h"
 #include "tools/asset_gen/tracing_art.h"
@@ -526,6 +527,7 @@ std::vector<SkeletonPreview> skeleton_previews() {
     out.push_back({intro->path, "show", {8, 20, 40}, intro});
     out.push_back({intro->path, "idle", {30}, intro});
     for (SkeletonPreview& p : props_previews()) out.push_back(std::move(p));
+    for (SkeletonPreview& p : bridge_previews()) out.push_back(std::move(p));
     return out;
 }
 
