@@ -1,5 +1,6 @@
 #include "letter_games/letter_games_registration.h"
 
+#include "letter_games/bridge/bridge_registration.h"
 #include "letter_games/find_woods/find_woods_registration.h"
 #include "letter_games/props/props_registration.h"
 #include "letter_games/tracing/tracing_registration.h"
@@ -21,9 +22,7 @@ void register_letter_games(Engine& engine) {
     register_props(engine);
     register_tracing(engine);
     register_find_woods(engine);
-    rooms.add({.name = "rm_game_bridge", .clear_color = make_color_rgb(110, 200, 210), .setup = [] {
-                   game_room_init("", true);
-               }});
+    register_bridge(engine);
     rooms.add({.name = "rm_game_platformer",
                .clear_color = make_color_rgb(255, 225, 120),
                .setup = [] { game_room_init("", true); }});
