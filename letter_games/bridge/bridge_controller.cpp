@@ -175,22 +175,22 @@ bool bridge_controller::hint_points(std::vector<double>& points, EntityId& plank
     return true;
 }
 
-void bridge_controller::demonstrate() {
-    if (current_word >= bridge_word_count) return;
+bool bridge_controller::next_hint(std::vector<double>& points, EntityId& plank) {
+    if (current_word >= bridge_word_count) return false;
     on_user_event(14);
-    if (busy()) return;
+    return !busy() && hint_points(points, plank);
+}
+
+void bridge_controller::demonstrate() {
     std::vector<double> points;
     EntityId plank;
-    if (hint_points(points, plank)) show_help(points, "drag", {}, -1, plank);
+    if (next_hint(points, plank)) show_help(points, "drag", {}, -1, plank);
 }
 
 void bridge_controller::hint() {
-    if (current_word >= bridge_word_count) return;
-    on_user_event(14);
-    if (busy()) return;
     std::vector<double> points;
     EntityId plank;
-    if (!hint_points(points, plank)) return;
+    if (!next_hint(points, plank)) return;
     show_help(points, "drag");
     snd_lfplay("g_bridges_2");
 }

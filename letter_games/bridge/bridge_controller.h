@@ -9,6 +9,7 @@
 // tutorial's demonstration (the voice queue), 14 arms the hint timer, alarm 10.
 
 #include <string>
+#include <vector>
 
 #include "curriculum/words.h"
 #include "letter_games/bridge/bridge_geometry.h"
@@ -47,6 +48,10 @@ private:
     void hint();
     // The plank and the gap a hint shows, or false (logged) when either is missing.
     bool hint_points(std::vector<double>& points, EntityId& plank) const;
+    // The steps the hint and the demonstration share: nothing once every word is done;
+    // otherwise the hint timer runs again and, unless the rider walks or a plank is held, the
+    // plank and gap to show.
+    bool next_hint(std::vector<double>& points, EntityId& plank);
 };
 
 // The room's controller, or null.
