@@ -11,6 +11,7 @@
 
 #include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bridge_bench.h"
 #include "bench/find_woods_bench.h"
 #include "bench/popit_bench.h"
 #include "bench/skeleton_bench.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     }
     lt::bench::tracing_bench(o);
     lt::bench::find_woods_bench(o);
+    lt::bench::bridge_bench(o);
     lt::bench::popit_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
