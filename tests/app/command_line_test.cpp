@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "letter_games/bridge/bridge_geometry.h"
+#include "shell/settings/settings.h"
 #include "tests/harness/harness.h"
+#include "tests/shell/shell_fixtures.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -101,19 +104,26 @@ TEST_F(CommandLine, AScriptedTapOnTheFirstScreenRunsHeadlessWithATrace) {
     EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
 }
 
+// Writes a finger's moves from (x0, y0) to (x1, y1), `step` room units a frame from frame `frame`
+// + 1 on; the frame of the last move.
+int append_drag(std::ostream& s, int frame, double x0, double y0, double x1, double y1,
+                double step) {
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    const int steps = static_cast<int>(length / step) + 1;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = std::min(1.0, i * step / length);
+        s << frame + i << " move 0 " << x0 + (x1 - x0) * t << ' ' << y0 + (y1 - y0) * t << '\n';
+    }
+    return frame + steps;
+}
+
 // Taps the menu's play button, waits for the letter "a" to be ready and drags a finger down its
 // first stroke, at 3 room units a frame from its top to its foot.
 std::string play_and_trace_script() {
     std::ostringstream s;
     s << "150 down 0 512 260\n152 up 0\n700 down 0 499 105\n";
-    const double x0 = 499, y0 = 105, x1 = 381, y1 = 436;
-    const double length = std::hypot(x1 - x0, y1 - y0);
-    const int steps = static_cast<int>(length / 3) + 1;
-    for (int i = 1; i <= steps; ++i) {
-        const double t = std::min(1.0, i * 3 / length);
-        s << 700 + i << " move 0 " << x0 + (x1 - x0) * t << ' ' << y0 + (y1 - y0) * t << '\n';
-    }
-    s << 700 + steps + 5 << " up 0\n";
+    const int last = append_drag(s, 700, 499, 105, 381, 436, 3);
+    s << last + 5 << " up 0\n";
     return s.str();
 }
 
@@ -271,4 +281,42 @@ TEST_F(CommandLine, RemoteConfigurationFromAFileDecidesWhatIsReported) {
     EXPECT_EQ(r.exit_code, 2);
 }
 
+// The picture width the manifest gives for an asset path; 0 when it lacks it.
+double manifest_width(const std::string& path) {
+    const auto manifest = nlohmann::json::parse(read_all(lt::test::assets_dir() / "manifest.json"));
+    for (const auto& e : manifest["assets"])
+        if (e.value("path", "") == path) return e.value("width", 0.0);
+    return 0;
+}
+
+// In the bridge for "a" (a fresh progress) with its tutorial done, a finger lifts the first loose
+// plank and drags it down to the gap of "apple", 10 room units a frame.
+TEST_F(CommandLine, AScriptDragsAPlankIntoTheFirstGapOfTheBridge) {
+    auto setting = lt::setting_defaults();
+    setting["lang"] = "en";
+    setting["tutor_bridge"] = 0;
+    lt::test::write_map(dir_ / "save", "setting.map", setting);
+    double island_x = 0;
+    const lt::BridgeSpan apple =
+        lt::place_bridge(lt::bridge_first_island_x, manifest_width("games/bridge/island_0.png"), 5,
+                         manifest_width("games/bridge/bridge_5.png"), island_x);
+    const double x0 = 190, y0 = 110, x1 = apple.slots[0].x, y1 = apple.slots[0].y;
+    std::ostringstream s;
+    s << "120 down 0 " << x0 << ' ' << y0 << '\n';
+    const int last = append_drag(s, 140, x0, y0, x1, y1, 10);
+    s << last + 5 << " up 0\n";
+    const GameRun r =
+        run({"--video=none", "--size", "1280x720", "--frames", "600", "--trace", "--goto",
+             "rm_game_bridge", "--input", write("bridge.txt", s.str()).string()});
+    expect_traced_run(r, 600);
+    EXPECT_EQ(r.out.back(), "room rm_game_bridge frame 600");
+    const std::string reports = read_all(dir_ / "save" / "analytics.jsonl");
+    EXPECT_NE(reports.find(R"(letter_a_all_sessions\":{\"bridge\":{\"3_letter_1\")"),
+              std::string::npos)
+        << reports;
+    EXPECT_EQ(reports.find("2_fail_letter"), std::string::npos);
+    EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+}
+
 }  // namespace
+
