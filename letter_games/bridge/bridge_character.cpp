@@ -22,9 +22,7 @@
 namespace lt {
 namespace {
 
-constexpr double walk_speed = 40;     // path speed and point speed: 16 units a step
-constexpr double rider_start_x = 90;  // where it stands on the first island
-constexpr double rider_y = 480;       // its feet on an island
+constexpr double walk_speed = 40;  // path speed and point speed: 16 units a step
 constexpr double bubble_dx = 500, bubble_y = 240;
 constexpr double half_wood = bridge_wood_width / 2;
 constexpr double over_plank = 50;  // its feet on a plank, above the slot's centre
@@ -75,7 +73,7 @@ void bridge_character::walk() {
             walk_path->add_point(s.x, s.y - over_plank, walk_speed);
         walk_path->add_point(bridge.slots.back().x + half_wood, bridge.slots.back().y, walk_speed);
     }
-    walk_path->add_point(next_island.x, rider_y, walk_speed);
+    walk_path->add_point(next_island.x, bridge_rider_y, walk_speed);
     ++c->current_word;
     path_start(walk_path, walk_speed);
     camera_moved = false;
@@ -97,7 +95,7 @@ void bridge_character::pan_camera() {
     cam->target_x = c->current_word >= bridge_word_count
                         ? c->scene.islands.back().x
                         : walk_path->points().back().x +
-                              (gl.game_width / 2 - std::abs(rider_start_x - gl.view_x));
+                              (gl.game_width / 2 - std::abs(bridge_rider_x - gl.view_x));
     for (bridge_wood* w : world().all<bridge_wood>())
         if (!w->placed) hold_on_screen(*w);
 }

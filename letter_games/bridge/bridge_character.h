@@ -11,6 +11,9 @@
 
 namespace lt {
 
+// Where the rider stands on the first island; its feet on every island.
+inline constexpr double bridge_rider_x = 90, bridge_rider_y = 480;
+
 class bridge_character : public Entity {
     LT_ENTITY(bridge_character, Entity)
 

@@ -1,7 +1,5 @@
 #include "letter_games/bridge/bridge_controller.h"
 
-#include <algorithm>
-
 #include "curriculum/ui/help_hand.h"
 #include "curriculum/ui/static_sprite.h"
 #include "curriculum/use_counts.h"
@@ -24,7 +22,6 @@
 namespace lt {
 namespace {
 
-constexpr double rider_x = 90, rider_y = 480;
 constexpr double depth_island = -1, depth_bridge = -2, depth_slot = -4, depth_wood = -5,
                  depth_rider = -6;
 constexpr double wood_x = 190, wood_dx = 105, wood_y = 110;
@@ -67,7 +64,7 @@ void bridge_controller::on_create() {
     background = load_bridge_background();
     if (const Sprite* bg = engine().gfx().sprites().get(background)) background_width = bg->width;
 
-    world().create<bridge_character>(rider_x, rider_y, depth_rider);
+    world().create<bridge_character>(bridge_rider_x, bridge_rider_y, depth_rider);
     build_scene();
     for (int i = 0; i < bridge_word_count; ++i) {
         auto* w = world().create<bridge_wood>(gl.view_x + wood_x + wood_dx * i, wood_y, depth_wood);

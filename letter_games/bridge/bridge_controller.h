@@ -27,8 +27,7 @@ class bridge_controller : public Entity {
     std::string symbol_name;     // the round's letter
     LetterWordList bridge_words;
     int current_word = 0;  // the bridge being built; 3 once all are done
-    double wood_width = bridge_wood_width;
-    BridgeScene scene;  // islands, bridges, their arcs and slots
+    BridgeScene scene;     // islands, bridges, their arcs and slots
     SpriteId background;
     double background_width = 0;
 
