@@ -162,8 +162,12 @@ TEST(MainMenu, TheGameRowEntersEachGameAndOnlyTwoRunEndlessly) {
         EXPECT_EQ(b->metrics_name, game.name);
         EXPECT_TRUE(shows(*h, *b, std::string("infinite_games/icons/") + game.room + ".png"));
         const std::size_t mark = sent_count(h->engine());
-        tap_into(*h, b, game.room);
+        // The flag is up from the click until the endless room's controller takes it.
+        h->tap(b->x, b->y);
+        ASSERT_TRUE(h->run_until([&] { return g().infinite_game || h->room() == game.room; }, 120,
+                                 "the click"));
         EXPECT_EQ(g().infinite_game, game.endless);
+        ASSERT_TRUE(run_until_settled(*h, game.room, 120));
         EXPECT_TRUE(
             sent(*h, mark,
                  report("main_menu", std::string(R"({"exit":{")") + game.name + R"(":"2"}})")));
