@@ -14,6 +14,7 @@
 #include "bench/bridge_bench.h"
 #include "bench/find_woods_bench.h"
 #include "bench/popit_bench.h"
+#include "bench/race_bench.h"
 #include "bench/skeleton_bench.h"
 #include "bench/tracing_bench.h"
 #include "platform/runtime/engine.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     lt::bench::find_woods_bench(o);
     lt::bench::bridge_bench(o);
     lt::bench::popit_bench(o);
+    lt::bench::race_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

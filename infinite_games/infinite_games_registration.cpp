@@ -1,6 +1,7 @@
 #include "infinite_games/infinite_games_registration.h"
 
 #include "infinite_games/popit/popit_registration.h"
+#include "infinite_games/race/race_registration.h"
 #include "platform/runtime/engine.h"
 #include "shell/rooms/room_change.h"
 
@@ -12,8 +13,8 @@ void register_infinite_games(Engine& engine) {
         const char* name;
         int color;
     };
-    for (const GameRoom& r : {GameRoom{"rm_game_race", make_color_rgb(170, 190, 215)},
-                              GameRoom{"rm_game_assemble", make_color_rgb(250, 190, 210)},
+    register_race(engine);
+    for (const GameRoom& r : {GameRoom{"rm_game_assemble", make_color_rgb(250, 190, 210)},
                               GameRoom{"rm_game_bath", make_color_rgb(150, 220, 245)},
                               GameRoom{"rm_game_coloring_gallery", make_color_rgb(250, 240, 210)}})
         rooms.add(

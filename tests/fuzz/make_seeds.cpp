@@ -162,6 +162,24 @@ void popit_seeds(const fs::path& source) {
          R"( "Z": [[{"x": "1", "y": null, "nodes": {}}]]}})");
 }
 
+// The generated tracks, and a few ways a track file goes wrong.
+void track_seeds(const fs::path& assets) {
+    for (int n = 1; n <= 10; ++n) {
+        const std::string name = "lvl_" + std::to_string(n) + ".0.json";
+        seed("race_track_fuzz", "generated_" + name, read(assets / "infinite_games/race/tracks" / name));
+    }
+    const std::string small =
+        R"({"road_x":0,"road_y":400,"max_road_parts":2,"road_pos":[[400,400,400],[400,380,400],)"
+        R"([400,400,400],[400,400,400],[400,400,400],[400,400,400],[400,400,400],[400,400,400],)"
+        R"([400,400,400],[400,400,400]],"obstacle_pos":[[300,440,0,"start"],[800,440,5,"conus"],)"
+        R"([1500,440,0,"finish"]],"numbers_pos":[[600,365,0,"number_0"],[900,365,0,"number_1"]],)"
+        R"("signs_pos":[[500,410,0,"sign_0"]],"trees_pos":[[700,414,0,"tree_1",1,)"
+        R"([[760,300,0,"red",-1]]]],"creatures_pos":[[1000,408,0,"bear_samokat"]]})";
+    seed("race_track_fuzz", "small", small);
+    seed("race_track_fuzz", "truncated", small.substr(0, small.size() / 2));
+    seed("race_track_fuzz", "no_parts", R"({"road_x":0,"road_y":0,"max_road_parts":0,"road_pos":[]})");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,5 +195,6 @@ int main(int argc, char** argv) {
     skeleton_seeds(argv[2], argv[3]);
     key_seeds();
     popit_seeds(argv[3]);
+    track_seeds(argv[2]);
     return 0;
 }

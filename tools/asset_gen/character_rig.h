@@ -81,6 +81,9 @@ std::vector<Key> arm_keys(double sign, std::vector<std::pair<double, double>> fr
 
 // The animations of each game.
 std::vector<AnimationSpec> tracing_animations();
+std::vector<AnimationSpec> race_animations();
+// The race's scooter: its pictures, bone, slots and attachments, shown only by the race.
+void add_scooter(SkeletonSpec& spec);
 
 }  // namespace character
 }  // namespace lt::assets

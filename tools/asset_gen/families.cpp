@@ -23,6 +23,7 @@ AssetPlan build_plan() {
     add_find_woods_art(plan);
     add_popit_art(plan);
     add_bridge(plan);
+    add_race_art(plan);
     return plan;
 }
 

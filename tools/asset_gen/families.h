@@ -24,6 +24,7 @@ void add_props(AssetPlan& plan);          // the shared props: plate, empty lett
 void add_find_woods_art(AssetPlan& plan);  // games/find_woods/, sfx/na_bugs_*, na_baloons_2
 void add_popit_art(AssetPlan& plan);      // infinite_games/popit/, sfx/na_pop_it_*
 void add_bridge(AssetPlan& plan);         // games/bridge/, sfx/na_bridges_*
+void add_race_art(AssetPlan& plan);       // infinite_games/race/, the race's sfx/
 
 // Every family: the whole plan.
 AssetPlan build_plan();

@@ -266,7 +266,9 @@ std::shared_ptr<SkeletonSpec> make_spec() {
     skin.attachments["arm_l"] = {{"arm", "arm", 0, -20}};
     skin.attachments["arm_r"] = {{"arm", "arm", 0, -20}};
     spec->skins.push_back(std::move(skin));
+    character::add_scooter(*spec);
     spec->animations = character::tracing_animations();
+    for (AnimationSpec& a : character::race_animations()) spec->animations.push_back(std::move(a));
     return spec;
 }
 

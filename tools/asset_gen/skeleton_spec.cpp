@@ -12,6 +12,7 @@
 #include "tools/asset_gen/bridge_art.h"
 #include "tools/asset_gen/character_rig.h"
 #include "tools/asset_gen/props_art.h"
+#include "tools/asset_gen/race_art.h"
 #include "tools/asset_gen/tracing_art.h"
 
 namespace lt::assets {
@@ -528,6 +529,7 @@ std::vector<SkeletonPreview> skeleton_previews() {
     out.push_back({intro->path, "idle", {30}, intro});
     for (SkeletonPreview& p : props_previews()) out.push_back(std::move(p));
     for (SkeletonPreview& p : bridge_previews()) out.push_back(std::move(p));
+    for (SkeletonPreview& p : race_skeleton_previews()) out.push_back(std::move(p));
     return out;
 }
 

@@ -1,0 +1,70 @@
+#include "bench/race_bench.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/game.h"
+#include "bench/bench_figures.h"
+#include "infinite_games/race/race_character.h"
+#include "infinite_games/race/race_control.h"
+#include "platform/device/ad_service.h"
+#include "platform/runtime/engine.h"
+#include "shell/globals.h"
+#include "shell/rooms/room_change.h"
+#include "shell/view/camera_control.h"
+
+namespace lt::bench {
+
+void race_bench(EngineOptions options) {
+    options.frame_stats = true;
+    Engine engine(options);
+    register_game(engine);
+    engine.start(first_room);
+    for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
+    g().setting.set("race_tutor_help", 0);
+    g().setting.set("race_horn_help", 0);
+    room_goto_ext("rm_game_race");
+    for (int i = 0; i < 200 && !engine.world().exists<race_character>(); ++i) engine.run_frame();
+    std::vector<double> update, draw;
+    std::size_t most_entities = 0;
+    const auto& stats = engine.frame_stats();
+    bool held = false;
+    for (int track = 0; track < 3; ++track) {
+        const std::size_t from = stats.update_ms.size();
+        for (int f = 0; f < 6000; ++f) {
+            const race_character* rider = engine.world().first<race_character>();
+            if (!rider || !rider->move) break;
+            if (!held) {
+                // A finger on the middle of the screen, where only the touch area lies.
+                const camera_control* cam = engine.world().first<camera_control>();
+                const auto [wx, wy] = engine.room_to_window(cam->x, cam->y);
+                engine.input().touch_down(0, wx, wy);
+                held = true;
+            }
+            engine.run_frame();
+            most_entities = std::max(most_entities, engine.world().entity_count());
+        }
+        update.insert(update.end(), stats.update_ms.begin() + static_cast<long>(from),
+                      stats.update_ms.end());
+        draw.insert(draw.end(), stats.draw_ms.begin() + static_cast<long>(from),
+                    stats.draw_ms.end());
+        engine.input().touch_up(0);
+        held = false;
+        // The praise, the splash and the next track's build, an interstitial closed at once.
+        for (int f = 0; f < 900; ++f) {
+            if (engine.service<AdService>().interstitial_on_screen())
+                engine.service<AdService>().close_interstitial();
+            engine.run_frame();
+            const race_character* rider = engine.world().first<race_character>();
+            if (rider && rider->move && engine.world().count("zastavka") == 0) break;
+        }
+    }
+    figure("race_frames", static_cast<double>(update.size()), "frames");
+    figure("race_update_mean", mean(update), "ms");
+    figure("race_update_p99", p99(update), "ms");
+    figure("race_draw_mean", mean(draw), "ms");
+    figure("race_draw_p99", p99(draw), "ms");
+    figure("race_entities_most", static_cast<double>(most_entities), "entities");
+}
+
+}  // namespace lt::bench
