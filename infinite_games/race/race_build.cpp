@@ -45,6 +45,7 @@ void race_control::build() {
     const RaceTrack& t = *track;
     finished = false;
     exit_reported = false;
+    for (auto* list : {&roads, &obstacles, &signs, &trees, &birds, &creatures}) list->clear();
     ez_send_event("scooter", "1_enter");
     ez_send_event("scooter", "2_track_" + std::to_string(track_number), "start");
     if (!sprites_loaded) on_user_event(2);
@@ -57,6 +58,7 @@ void race_control::build() {
         auto* sign = world().create<race_sign>(s.x, s.y, 11);
         sign->sign_type = s.type;
         sign->image_angle = s.angle;
+        signs.push_back(sign->id());
         world().perform_user(sign->id(), 0);
     }
     build_letters(letters);
@@ -65,6 +67,7 @@ void race_control::build() {
         auto* creature = world().create<race_creature>(c.x, c.y, 12);
         creature->image_angle = c.angle;
         creature->creature_type = c.type;
+        creatures.push_back(creature->id());
         world().perform_user(creature->id(), 0);
     }
 
@@ -85,7 +88,7 @@ void race_control::build() {
     double lowest = t.road_y;
     for (const auto& piece : t.road_pos) lowest = std::max(lowest, piece.front());
     build_layers(lowest);
-    build_screen_controls();
+    const std::vector<EntityId> screen_controls = build_screen_controls();
 
     const Globals& gl = g();
     const double w = road_width();
@@ -97,9 +100,10 @@ void race_control::build() {
     cam->target_obj_x_displacement = 250;
     cam->target_obj_y_displacement = camera_offset();
     cam->smooth_kef = 0.15;
-    for (const TypeInfo* fixed :
-         {&race_input::static_type(), &race_btn_horn::static_type(), &help_hand::static_type()})
-        cam->ui_objects.emplace_back(*fixed);
+    for (EntityId fixed : screen_controls) cam->ui_objects.emplace_back(fixed);
+    cam->ui_objects.emplace_back(help_hand::static_type());
+    camera = cam->id();
+    rider->camera = camera;
     last_camera_x = cam->x;
     last_camera_y = cam->y;
     arm_hints();
@@ -116,6 +120,7 @@ void race_control::build_road() {
         road->vertex_format = vertex_format;
         road->max_parts = t.max_road_parts;
         road->pos_y = heights;
+        roads.push_back(road->id());
         world().perform_user(road->id(), 0);
         auto* grass = world().create<race_grass>(px, heights.front() + 10, 25);
         grass->mesh_sprite = pictures.grass;
@@ -124,6 +129,7 @@ void race_control::build_road() {
         grass->road_sprite_width = w;
         grass->y_disp = 10;
         grass->pos_y = heights;
+        roads.push_back(grass->id());
         world().perform_user(grass->id(), 0);
     }
 }
@@ -135,6 +141,7 @@ void race_control::build_obstacles(std::deque<RaceQueueEntry>& queue) {
         obstacle->obstacle_type = o.type;
         obstacle->picture_kind = is_race_picture_obstacle(o.type) ? "png" : "json";
         obstacle->skin = o.skin;
+        obstacles.push_back(obstacle->id());
         world().perform_user(obstacle->id(), 0);
         queue.push_back({o.x, o.type, obstacle->id()});
     }
@@ -152,12 +159,14 @@ void race_control::build_trees() {
         if (picture == spr_gear()) continue;
         g_background* holder = picture_holder(tree.x, tree.y, 24 - tree.depth_shift, picture);
         holder->image_angle = tree.angle;
+        trees.push_back(holder->id());
         for (const RaceBird& b : tree.birds) {
             auto* bird = world().create<race_bird>(b.x, b.y, 23 - tree.depth_shift);
             bird->image_angle = b.angle;
             bird->skin = b.skin;
             bird->image_xscale = 0.7 * (b.facing < 0 ? -1 : 1);
             bird->image_yscale = 0.7;
+            birds.push_back(bird->id());
             world().perform_user(bird->id(), 0);
         }
     }
@@ -192,14 +201,14 @@ void race_control::build_layers(double lowest) {
     }
 }
 
-void race_control::build_screen_controls() {
+std::vector<EntityId> race_control::build_screen_controls() {
     const Globals& gl = g();
-    world().create<race_input>(gl.view_x, gl.view_y, 20);
-    world().create<race_btn_horn>(gl.view_x + 120, gl.view_y2 - 70, -20);
+    return {world().create<race_input>(gl.view_x, gl.view_y, 20)->id(),
+            world().create<race_btn_horn>(gl.view_x + 120, gl.view_y2 - 70, -20)->id()};
 }
 
 void race_control::arm_hints() {
-    if (world().exists<race_bird>()) {
+    if (!birds.empty()) {
         horn_help_showed = false;
         set_alarm(11, seconds(horn_tutor_help ? 5 : 30));
     }

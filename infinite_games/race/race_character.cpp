@@ -115,7 +115,7 @@ void race_character::on_user_event(int n) {
             bonus_acceleration = true;
             set_alarm(0, bonus_acceleration_time);
             snd(boost_sound);
-            if (camera_control* cam = world().first<camera_control>()) {
+            if (camera_control* cam = world().get<camera_control>(camera)) {
                 cam->set_alarm(1, 0);
                 cam->shake_magnitude = 1;
             }
@@ -207,7 +207,7 @@ void race_character::on_alarm(int n) {
     if (n != 0) return;
     bonus_acceleration = false;
     if (showing("action_fast_ride")) show(holding() ? "idle_ride" : "idle_stand");
-    if (camera_control* cam = world().first<camera_control>()) cam->set_alarm(1, 1);
+    if (camera_control* cam = world().get<camera_control>(camera)) cam->set_alarm(1, 1);
 }
 
 void race_character::on_animation_end() {
@@ -240,7 +240,7 @@ void race_character::after_step() {
     const bool airborne = state != RiderState::free_riding && state != RiderState::loop;
     if (!airborne && speed_multiplyer > 0.5)
         cy = std::clamp(cy + 2 * std::clamp(image_angle / 360, -0.05, 0.05), -1.0, 1.0);
-    if (camera_control* cam = world().first<camera_control>())
+    if (camera_control* cam = world().get<camera_control>(camera))
         cam->target_obj_y_displacement = camera_y_displacement - 60 * cy;
     if (!half_path_sent && x >= road_start_x + road_spr_width * road_count / 2) {
         half_path_sent = true;

@@ -38,6 +38,7 @@ class race_character : public Entity {
     std::deque<RaceQueueEntry> number_priority;
     std::string transport_type = "samokat";
     double camera_y_displacement = -100;  // the camera's base vertical offset from the rider
+    EntityId camera;                      // the camera that follows it
 
     // ---- its own ----
     double speed_multiplyer = 0;  // m, the signed speed as a multiple of move_speed

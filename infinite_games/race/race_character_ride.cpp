@@ -94,7 +94,7 @@ void race_character::start_finish() {
     show("idle_finish");
     world().perform_user(race_firetube::static_type(), 0);
     snd("na_race_3");
-    if (camera_control* cam = world().first<camera_control>()) cam->shake_magnitude = 0;
+    if (camera_control* cam = world().get<camera_control>(camera)) cam->shake_magnitude = 0;
 }
 
 void race_character::ride_loop() {

@@ -45,6 +45,9 @@ class race_control : public Entity {
         int picture = 0;
     };
     std::vector<LayerPiece> mountains, hills, clouds;
+    // What the hiding looks at each frame, by kind; the ids of the track's world.
+    std::vector<EntityId> roads, obstacles, signs, trees, birds, creatures;
+    EntityId camera;
     double hills_wrap = 0;
     double last_camera_x = 0, last_camera_y = 0;
     double half_view_width = 512;
@@ -71,7 +74,8 @@ private:
     void build_letters(std::deque<RaceQueueEntry>& queue);
     void build_trees();
     void build_layers(double lowest);
-    void build_screen_controls();
+    // The touch area and the horn, which the camera keeps fixed on screen.
+    std::vector<EntityId> build_screen_controls();
     void arm_hints();
     void track_finished();
     void next_track();

@@ -4,11 +4,8 @@
 #include <cmath>
 
 #include "infinite_games/race/race_control.h"
-#include "infinite_games/race/race_obstacle.h"
-#include "infinite_games/race/race_road.h"
 #include "infinite_games/race/race_scenery.h"
 #include "platform/runtime/engine.h"
-#include "shell/view/camera_control.h"
 
 namespace lt {
 
@@ -26,7 +23,7 @@ void race_control::on_end_step() {
 
 void race_control::parallax() {
     double cx = last_camera_x, cy = last_camera_y;
-    if (const camera_control* cam = world().first<camera_control>()) {
+    if (const Entity* cam = world().get(camera)) {
         cx = cam->x;
         cy = cam->y;
     }
@@ -86,18 +83,27 @@ void race_control::parallax() {
 }
 
 void race_control::hide_far() {
-    const camera_control* cam = world().first<camera_control>();
+    const Entity* cam = world().get(camera);
     if (!cam) return;
     const double c = cam->x, h = half_view_width;
-    for (race_road* r : world().all<race_road>())
-        r->visible = r->x >= c - (h + 200) && r->x <= c + h + 100;
-    for (race_obstacle* o : world().all<race_obstacle>()) o->visible = std::abs(o->x - c) <= 2 * h;
-    for (race_sign* s : world().all<race_sign>()) s->visible = std::abs(s->x - c) <= h + 100;
-    for (race_bird* b : world().all<race_bird>())
-        if (!b->flying) b->visible = std::abs(b->x - c) <= h + 150;
-    for (race_creature* k : world().all<race_creature>()) {
+    World& w = world();
+    for (EntityId id : roads)
+        if (Entity* r = w.get(id)) r->visible = r->x >= c - (h + 200) && r->x <= c + h + 100;
+    for (EntityId id : obstacles)
+        if (Entity* o = w.get(id)) o->visible = std::abs(o->x - c) <= 2 * h;
+    for (EntityId id : signs)
+        if (Entity* s = w.get(id)) s->visible = std::abs(s->x - c) <= h + 100;
+    // Trees too, a tree's half width further: drawing them off screen costs every frame.
+    for (EntityId id : trees)
+        if (Entity* t = w.get(id)) t->visible = std::abs(t->x - c) <= h + 300;
+    for (EntityId id : birds)
+        if (race_bird* b = w.get<race_bird>(id); b && !b->flying)
+            b->visible = std::abs(b->x - c) <= h + 150;
+    for (EntityId id : creatures) {
+        race_creature* k = w.get<race_creature>(id);
+        if (!k) continue;
         if (std::abs(k->x - c) <= h + 150) {
-            world().perform_user(k->id(), 1);
+            w.perform_user(k->id(), 1);
             const double d = k->x - c;
             k->can_sound = d > k->sound_range_low && d < k->sound_range_high;
         } else {

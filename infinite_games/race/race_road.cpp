@@ -88,15 +88,17 @@ void race_grass::on_user_event(int n) {
         points.emplace_back(px, py);
     }
     freeze(strip);
+    ground.clear();
+    for (const auto& [px, py] : points) {
+        ground.push_back({px, py, ground_color, image_alpha});
+        ground.push_back({px, ground_bottom, ground_color, image_alpha});
+    }
 }
 
 void race_grass::on_draw() {
     if (ready) {
-        std::vector<ColorVertex> ground;
-        for (const auto& [px, py] : points) {
-            ground.push_back({px, py, ground_color, image_alpha});
-            ground.push_back({px, ground_bottom, ground_color, image_alpha});
-        }
+        if (!ground.empty() && ground.front().alpha != image_alpha)
+            for (ColorVertex& v : ground) v.alpha = image_alpha;
         Gfx& gfx = engine().gfx();
         gfx.draw_triangle_strip(ground);
         gfx.draw_vertex_buffer(buffer, mesh_sprite, 0);

@@ -37,10 +37,11 @@ protected:
 class race_grass : public race_road {
     LT_ENTITY(race_grass, race_road)
 
-    double road_sprite_width = 0;  // W: the grass spans the road piece, whatever its own width
-    double y_disp = 10;            // how far below the road's top line it stands
-    int ground_color = 3589119;    // RGB 255, 195, 54
-    double ground_bottom = 0;      // the ground reaches down to here
+    double road_sprite_width = 0;     // W: the grass spans the road piece, whatever its own width
+    double y_disp = 10;               // how far below the road's top line it stands
+    int ground_color = 3589119;       // RGB 255, 195, 54
+    double ground_bottom = 0;         // the ground reaches down to here
+    std::vector<ColorVertex> ground;  // the plain strip under the grass, made with the mesh
 
     void on_create() override;
     void on_user_event(int n) override;

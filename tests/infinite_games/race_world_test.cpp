@@ -93,7 +93,10 @@ TEST_F(RaceWorld, FarThingsAreHiddenAndABirdFlyingOffIsLeftAlone) {
     auto* near_bird = h.world().create<race_bird>(c_x + 100, 300, 23);
     auto* far_bird = h.world().create<race_bird>(c_x + half + 400, 300, 23);
     auto* flying = h.world().create<race_bird>(c_x + half + 400, 300, 23);
-    for (race_bird* b : {near_bird, far_bird, flying}) h.world().perform_user(b->id(), 0);
+    for (race_bird* b : {near_bird, far_bird, flying}) {
+        h.world().perform_user(b->id(), 0);
+        c()->birds.push_back(b->id());
+    }
     flying->flying = true;
     h.run_frames(1);
     EXPECT_TRUE(near_bird->visible);
@@ -102,6 +105,7 @@ TEST_F(RaceWorld, FarThingsAreHiddenAndABirdFlyingOffIsLeftAlone) {
     // The horn scares the bird in view only, with one bird sound a honk.
     auto* second = h.world().create<race_bird>(c_x - 50, 300, 23);
     h.world().perform_user(second->id(), 0);
+    c()->birds.push_back(second->id());
     h.run_frames(1);
     const race_btn_horn* horn = h.find<race_btn_horn>();
     h.touch_down(0, horn->x, horn->y);
