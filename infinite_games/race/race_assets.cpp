@@ -126,6 +126,11 @@ SpriteId load_race_rider() {
     return load_sprite("spr_character", "character/character_green_1.json");
 }
 
+SpriteId load_race_letter(std::string_view letter) {
+    const std::string l(letter);
+    return load_sprite("spr_race_letter_" + l, root + "letters/colored/" + l + ".png");
+}
+
 std::string race_track_path(int number) {
     return root + "tracks/lvl_" + std::to_string(number) + ".0.json";
 }

@@ -38,6 +38,7 @@ SpriteId load_race_horn();
 SpriteId load_race_plate_left();
 SpriteId load_race_plate_right();
 SpriteId load_race_rider();
+SpriteId load_race_letter(std::string_view letter);  // coloured, standing on the road
 
 std::string race_track_path(int number);
 

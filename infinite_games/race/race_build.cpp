@@ -10,10 +10,12 @@
 #include "infinite_games/race/race_btn_horn.h"
 #include "infinite_games/race/race_control.h"
 #include "infinite_games/race/race_input.h"
+#include "infinite_games/race/race_letter.h"
 #include "infinite_games/race/race_obstacle.h"
 #include "infinite_games/race/race_road.h"
 #include "infinite_games/race/race_scenery.h"
 #include "infinite_games/race/race_sky.h"
+#include "infinite_games/race/race_word_plate.h"
 #include "services/analytics/game_events.h"
 #include "shell/globals.h"
 #include "shell/rooms/sprite_cache.h"
@@ -88,7 +90,8 @@ void race_control::build() {
     double lowest = t.road_y;
     for (const auto& piece : t.road_pos) lowest = std::max(lowest, piece.front());
     build_layers(lowest);
-    const std::vector<EntityId> screen_controls = build_screen_controls();
+    std::vector<EntityId> screen_controls = build_screen_controls();
+    for (EntityId id : build_word_plate()) screen_controls.push_back(id);
 
     const Globals& gl = g();
     const double w = road_width();
@@ -150,7 +153,42 @@ void race_control::build_obstacles(std::deque<RaceQueueEntry>& queue) {
 }
 
 void race_control::build_letters(std::deque<RaceQueueEntry>& queue) {
-    (void)queue;
+    std::vector<const RacePlacement*> slots;  // by number: the reader made them 0 upward
+    for (const RacePlacement& n : track->numbers) {
+        const auto k = static_cast<std::size_t>(n.type.back() - '0');
+        if (slots.size() <= k) slots.resize(k + 1);
+        slots[k] = &n;
+    }
+    const std::vector<int> chosen = spread_word_over_slots(static_cast<int>(slots.size()),
+                                                           static_cast<int>(current_word.size()));
+    for (std::size_t k = 0; k < chosen.size() && k < current_word.size(); ++k) {
+        const RacePlacement& slot = *slots[static_cast<std::size_t>(chosen[k])];
+        auto* letter = world().create<race_letter>(slot.x, slot.y + 30, 9);
+        letter->my_letter = std::string(1, current_word[k]);
+        letter->my_pos = static_cast<int>(k);
+        world().perform_user(letter->id(), 0);
+        queue.push_back({slot.x, slot.type, letter->id()});
+    }
+    std::stable_sort(queue.begin(), queue.end(),
+                     [](const RaceQueueEntry& a, const RaceQueueEntry& b) { return a.x < b.x; });
+}
+
+std::vector<EntityId> race_control::build_word_plate() {
+    const Globals& gl = g();
+    auto* plate = world().create<race_word_plate>(512, gl.view_y + 60, -98);
+    plate->image_yscale = 0.8;
+    plate->word = current_word;
+    world().perform_user(plate->id(), 0);
+    const double half = plate->plate_width() / 2;
+    std::vector<EntityId> fixed{plate->id()};
+    for (const auto& [picture, ex] : {std::pair{load_race_plate_left(), plate->x - half + 1},
+                                      std::pair{load_race_plate_right(), plate->x + half - 1}}) {
+        g_background* end = picture_holder(ex, plate->y, -97, picture);
+        end->image_yscale = 0.8;
+        fixed.push_back(end->id());
+    }
+    fixed.insert(fixed.end(), plate->empty_letters_array.begin(), plate->empty_letters_array.end());
+    return fixed;
 }
 
 void race_control::build_trees() {

@@ -8,10 +8,13 @@
 #include "infinite_games/race/race_btn_horn.h"
 #include "infinite_games/race/race_character.h"
 #include "infinite_games/race/race_input.h"
+#include "infinite_games/race/race_letter.h"
 #include "infinite_games/race/race_obstacle.h"
 #include "infinite_games/race/race_road.h"
 #include "infinite_games/race/race_scenery.h"
 #include "infinite_games/race/race_sky.h"
+#include "infinite_games/race/race_word_plate.h"
+#include "letter_games/props/glow_letter.h"
 #include "platform/device/file_dialog.h"
 #include "services/ads/show_inter.h"
 #include "services/analytics/game_events.h"
@@ -178,7 +181,9 @@ void race_control::next_track() {
           &race_btn_horn::static_type(), &race_creature::static_type(), &race_input::static_type(),
           &race_object_on_road::static_type(), &race_firetube::static_type(),
           &race_road::static_type(), &race_sign::static_type(), &race_sky::static_type(),
-          &race_character::static_type(), &disposable_animation::static_type()})
+          &race_character::static_type(), &race_word_plate::static_type(),
+          &race_letter::static_type(), &glow_letter::static_type(),
+          &disposable_animation::static_type()})
         for (Entity* e : world().all(*type)) e->destroy();
     on_user_event(0);
     on_user_event(1);

@@ -74,8 +74,10 @@ private:
     void build_letters(std::deque<RaceQueueEntry>& queue);
     void build_trees();
     void build_layers(double lowest);
-    // The touch area and the horn, which the camera keeps fixed on screen.
+    // The touch area and the horn; the word plate, its ends and its empty letters: what the
+    // camera keeps fixed on screen.
     std::vector<EntityId> build_screen_controls();
+    std::vector<EntityId> build_word_plate();
     void arm_hints();
     void track_finished();
     void next_track();

@@ -196,7 +196,7 @@ void platformer_letter::finish_settle() {
         p->colored_letters_array.push_back(id());
         world().perform(p, Event::user(2));
     }
-    settle_dust(true);
+    settle_dust(raise_after_settling());
 }
 
 void platformer_letter::settle_dust(bool call_back) {

@@ -49,6 +49,8 @@ protected:
     // The events it performs on itself when growing and the flight end.
     virtual int fly_event() const { return 2; }
     virtual int settle_event() const { return 3; }
+    // Whether its settling dust raises it by 2 in depth when it ends.
+    virtual bool raise_after_settling() const { return true; }
 
     // The steps of the events.
     void show();

@@ -31,6 +31,11 @@ TEST(RaceTracks, TheFirstTenOfAVisitAreAllTenAndNoneFollowsItself) {
     for (int i = 1; i < 25; ++i) {
         next_track(h);
         order.push_back(race_controller()->track_number);
+        // Only this track's world is left.
+        ASSERT_EQ(h.count("race_word_plate") + h.count("race_character") + h.count("race_sky") +
+                      h.count("camera_control"),
+                  4);
+        ASSERT_LE(h.count("race_letter") + h.count("glow_letter"), 2 * max_race_slots);
     }
     EXPECT_EQ(std::set<int>(order.begin(), order.begin() + 10).size(), 10u);
     for (std::size_t i = 1; i < order.size(); ++i) EXPECT_NE(order[i], order[i - 1]) << i;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "infinite_games/race/race_word_plate.h"
 #include "platform/device/ad_service.h"
 #include "tests/infinite_games/race_fixtures.h"
 
@@ -36,6 +37,12 @@ TEST_P(RaceRide, HoldingTheThrottleTheRiderReachesTheFinish) {
         },
         seconds(60), "the finish of track " + std::to_string(track)));
     h.touch_up(0);
+    const race_word_plate* plate = h.find<race_word_plate>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_GE(plate->word.size(), 5u);
+    EXPECT_TRUE(
+        h.run_until([&] { return plate->colored_letters_array.size() == plate->word.size(); }, 120,
+                    "every letter of \"" + plate->word + "\" on the plate"));
     EXPECT_TRUE(looped) << "round the loop";
     EXPECT_TRUE(jumped) << "off a ramp";
     EXPECT_TRUE(h.error_lines().empty());

@@ -8,6 +8,7 @@
 #include "infinite_games/race/race_obstacle.h"
 #include "infinite_games/race/race_road.h"
 #include "infinite_games/race/race_scenery.h"
+#include "infinite_games/race/race_word_plate.h"
 #include "platform/skeleton/skeleton.h"
 #include "shell/rooms/sprite_cache.h"
 #include "shell/sound/snd_stream.h"
@@ -52,6 +53,26 @@ TEST_F(RaceWorld, ARoadPieceIsOneStripOfTwoVerticesAPointAndTheGrassStandsTenLow
     h.world().perform_user(bare->id(), 0);
     EXPECT_FALSE(bare->ready);
     EXPECT_TRUE(h.logged("No vertex format, can't continue"));
+}
+
+TEST_F(RaceWorld, TheWordPlateGivesEachLetterItsOwnWidthAndShowsItsEmptyLetters) {
+    auto* plate = h.world().create<race_word_plate>(512, 60, -98);
+    plate->word = "zebra";
+    h.world().perform_user(plate->id(), 0);
+    EXPECT_DOUBLE_EQ(plate->plate_width(), 239);
+    ASSERT_EQ(plate->letter_coords_array.size(), 5u);
+    EXPECT_DOUBLE_EQ(plate->letter_coords_array[0][0], 512 - 239 / 2.0 + 51 / 2.0);
+    EXPECT_DOUBLE_EQ(plate->letter_coords_array[4][0], 512 + 239 / 2.0 - 52 / 2.0);
+    const Sprite* middle = h.engine().gfx().sprites().get(plate->sprite());
+    ASSERT_NE(middle, nullptr);
+    EXPECT_NEAR(plate->image_xscale * middle->width, 239, 1e-9);
+    ASSERT_EQ(plate->empty_letters_array.size(), 5u);
+    const Entity* z = h.world().get(plate->empty_letters_array[0]);
+    EXPECT_NE(z->sprite(), spr_gear()) << "the race's own empty letters";
+    const SpriteId z_picture = z->sprite();
+    plate->destroy();
+    h.run_frames(1);
+    EXPECT_TRUE(h.engine().gfx().sprites().exists(z_picture)) << "the room change frees them";
 }
 
 TEST_F(RaceWorld, WithTheCameraStillTheCloudsDriftLeftAndWrapRightWithAnotherPicture) {
