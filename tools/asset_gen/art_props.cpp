@@ -64,21 +64,6 @@ void draw_plate_cap(Canvas& c, bool left) {
     stroke_ink(cr, darken(orange, 0.35), 2.5);
 }
 
-// An empty slot: the letter as a soft hollow with a white rim, to be filled by the flying letter.
-void draw_empty_letter(Canvas& c, char letter) {
-    cairo_t* cr = c.cr();
-    const std::string text(1, letter);
-    const double size = fit_text_size(text, c.width() - 14, c.height() - 12);
-    const double cx = c.width() / 2.0, cy = c.height() / 2.0;
-    text_path(cr, text, size, cx, cy);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    set_color(cr, ink, 0.22);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 3.5);
-    set_color(cr, white, 0.95);
-    cairo_stroke(cr);
-}
-
 // The cabin, seen from the front with its doorway open: a little blue hut with a roof, a heart
 // in the gable and a dark inside behind the door.
 void draw_cabin_back(Canvas& c) {
@@ -130,6 +115,21 @@ void draw_cabin_back(Canvas& c) {
 }
 
 }  // namespace
+
+// An empty slot: the letter as a soft hollow with a white rim, to be filled by the flying letter.
+void draw_empty_letter(Canvas& c, char letter) {
+    cairo_t* cr = c.cr();
+    const std::string text(1, letter);
+    const double size = fit_text_size(text, c.width() - 14, c.height() - 12);
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0;
+    text_path(cr, text, size, cx, cy);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set_color(cr, ink, 0.22);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 3.5);
+    set_color(cr, white, 0.95);
+    cairo_stroke(cr);
+}
 
 int empty_letter_width(char c) {
     return c == 'm' || c == 'w' ? 84 : 64;

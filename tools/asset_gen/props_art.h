@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "tools/asset_gen/canvas.h"
 #include "tools/asset_gen/plan.h"
 #include "tools/asset_gen/skeleton_spec.h"
 
@@ -13,6 +14,10 @@ namespace lt::assets {
 void add_props_pictures(AssetPlan& plan);   // the plate, its caps, the empty letters, the cabin
 void add_props_skeletons(AssetPlan& plan);  // UI/effects/, toilet/toilet.json
 void add_props_sounds(AssetPlan& plan);     // sfx/: pick, flare, plate, door
+
+// An empty slot's picture: the letter as a soft hollow with a white rim, to be filled by the
+// flying letter (the race's plate draws its own at its slots' widths).
+void draw_empty_letter(Canvas& c, char letter);
 
 // The side of an empty letter's picture: the plate's slot (60, 80 for "m" and "w") plus 4.
 int empty_letter_width(char c);
