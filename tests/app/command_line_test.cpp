@@ -252,6 +252,26 @@ TEST_F(CommandLine, AScriptTapsTheInsectsOfFindTheLetterAfterItsTutorial) {
               (std::vector<std::string>{"1_enter", "2_start"}));
 }
 
+// Straight into the race: a finger held on the screen from frame 30 rides the scooter; by frame
+// 600 it has taken letters (each flares as it is taken) and the race has reported its track.
+TEST_F(CommandLine, AScriptHoldsTheThrottleInTheRaceAndTakesLetters) {
+    const GameRun r = run({"--video=none", "--frames", "600", "--trace", "--goto", "rm_game_race",
+                           "--input", write("ride.txt", "30 down 0 700 300\n590 up 0\n").string()});
+    expect_traced_run(r, 600);
+    EXPECT_EQ(r.out.back(), "room rm_game_race frame 600");
+    auto created = [&](const std::string& type) {
+        return std::any_of(r.out.begin(), r.out.end(),
+                           [&](const std::string& l) { return l.ends_with(" create " + type); });
+    };
+    EXPECT_TRUE(created("race_character"));
+    EXPECT_TRUE(created("race_letter"));
+    EXPECT_TRUE(created("disposable_animation")) << "no letter was taken";
+    EXPECT_EQ(r.err.find("[ERROR]"), std::string::npos) << r.err;
+    const std::string reports = read_all(dir_ / "save" / "analytics.jsonl");
+    EXPECT_NE(reports.find("scooter_all_sessions"), std::string::npos);
+    EXPECT_NE(reports.find("2_track_"), std::string::npos);
+}
+
 // The remote configuration of a file: only the raw events it enables go to analytics.jsonl, from
 // the frame after its answer; a broken file leaves the service offline, so nothing goes out.
 TEST_F(CommandLine, RemoteConfigurationFromAFileDecidesWhatIsReported) {
