@@ -55,8 +55,9 @@ void race_character::free_ride() {
         set_riding_gain(std::min(std::abs(m), 1.0));
 
     if (!has_next_obstacle) return;
-    if (obstacle_trigger < x - std::abs(step)) {
-        on_user_event(4);  // passed in the air or in the loop: no effect
+    // Passed in the air or in the loop: no effect, but for the finish, or the track never ends.
+    if (obstacle_trigger < x - std::abs(step) && next_obstacle.name != "finish") {
+        on_user_event(4);
     } else if (obstacle_trigger <= x + std::abs(step) / 2) {
         reach_obstacle();
     }

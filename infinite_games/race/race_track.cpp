@@ -30,6 +30,7 @@ constexpr int max_parts = 64;
 constexpr std::size_t max_pieces = 2000;
 constexpr std::size_t max_entries = 5000;
 constexpr int max_nesting = 8;  // a bird of a tree lies 4 deep
+constexpr double max_climb_degrees = 30;
 
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -158,6 +159,17 @@ RaceTrack read(const json& file, double road_width) {
     if (file.contains("creatures_pos"))
         t.creatures =
             read_placements(file["creatures_pos"], "creatures_pos", is_race_creature_type);
+
+    // A climb too steep for the scooter (or a step up between pieces) would stop the child.
+    const double run = road_width / t.max_road_parts,
+                 climb = std::tan(max_climb_degrees * M_PI / 180);
+    for (std::size_t r = 0; r < t.road_pos.size(); ++r) {
+        const std::vector<double>& h = t.road_pos[r];
+        for (std::size_t i = 1; i < h.size(); ++i)
+            if (h[i - 1] - h[i] > climb * run) throw Refused("a climb is too steep to ride");
+        if (r + 1 < t.road_pos.size() && h.back() - t.road_pos[r + 1].front() > climb * 100)
+            throw Refused("a step up between road pieces is too steep to ride");
+    }
 
     bool finish_reached = false;
     for (const RaceObstacleEntry& o : t.obstacles)

@@ -65,9 +65,9 @@ inline constexpr double finish_coast = 200;        // the rider coasts this far 
 inline constexpr double race_border_margin = 100;  // the rider stays this far inside the road
 
 // Reads a track file and checks that a child can ride it: every required key with values of the
-// right shape, at least one road piece of P + 1 heights (P from 1 to 64), letter slots named
-// "number_0" upward without gaps or repeats, and a finish after the start whose coast ends on the
-// road (pieces `road_width` long). Entries of unknown types are left out. A track that fails
+// right shape, at least one road piece of P + 1 heights (P from 1 to 64), no climb steeper than
+// 30 degrees, letter slots named "number_0" upward without gaps or repeats, and a finish after
+// the start whose coast ends on the road (pieces `road_width` long). Entries of unknown types are left out. A track that fails
 // gives no value and the reason in `error`.
 std::optional<RaceTrack> read_race_track(std::string_view text, double road_width,
                                          std::string* error = nullptr);

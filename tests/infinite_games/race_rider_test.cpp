@@ -205,6 +205,15 @@ TEST_F(RaceRider, PastTheFinishItCoastsToRestTwoHundredOnAndTellsTheController) 
     EXPECT_TRUE(h.error_lines().empty());
 }
 
+TEST_F(RaceRider, AFinishUnderTheFlightOfAJumpStillEndsTheTrack) {
+    const EntityId ramp = object("tramplin_0", 900)->id();
+    const EntityId finish = object("finish", 1250)->id();
+    ride(sloped(60, 0), 500, {{900, "tramplin_0", ramp}, {1250, "finish", finish}});
+    frames_held(5);
+    ASSERT_TRUE(h.run_until([&] { return !me()->move; }, 900, "the rider at rest"));
+    EXPECT_TRUE(race_controller()->finished);
+}
+
 TEST_F(RaceRider, TheHalfPathIsReportedOnceEvenWhenItRollsBackOverTheMiddle) {
     ride(sloped(10, 0), 900);  // the middle at 1000
     frames_held(30);

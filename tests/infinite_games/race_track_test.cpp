@@ -113,6 +113,12 @@ std::vector<Broken> broken_tracks() {
              t["road_pos"][4] = {400, 400};
          })},
         {"heights_not_numbers", with([](json& t) { t["road_pos"][2][1] = "high"; })},
+        {"too_steep_to_climb", with([](json& t) {
+             t["road_pos"][3] = {400, 330, 260};
+         })},
+        {"a_wall_between_pieces", with([](json& t) {
+             t["road_pos"][4] = {300, 300, 300};
+         })},
         {"no_road_pieces", with([](json& t) { t["road_pos"] = json::array(); })},
         {"road_not_a_list", with([](json& t) { t["road_pos"] = 12; })},
         {"obstacle_with_three_values", with([](json& t) {
