@@ -115,31 +115,34 @@ TEST(RaceTracks, WithNoTrackToRideTheChildIsTakenBackToTheMenu) {
     EXPECT_EQ(count_of(events, "1_enter"), 0) << "nothing was built";
 }
 
-TEST(RaceExit, LeftMidTrackItReportsAFailedExitOnce) {
+// Leaving by the home button: mid-track, or once the rider rests beyond the finish (during the
+// praise, before the splash), when the track counts as finished.
+struct ExitCase {
+    const char* name;
+    bool finished;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class RaceExit : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(RaceExit, EachTrackLeftReportsItsExitOnceAndFailedOnlyWhenUnfinished) {
     Harness h;
     enter_race(h);
+    if (GetParam().finished) h.world().perform_user(race_controller()->id(), 3);
     h.run_frames(30);
     h.tap(h.find<btnHome>()->x, h.find<btnHome>()->y);
     ASSERT_TRUE(run_until_settled(h, "rm_menu", 900));
     const auto events = scooter_events(h.engine());
-    EXPECT_EQ(count_of(events, "101_exit_fail"), 1);
+    EXPECT_EQ(count_of(events, "101_exit_fail"), GetParam().finished ? 0 : 1);
+    EXPECT_EQ(count_of(events, "100_exit_success"), GetParam().finished ? 1 : 0);
     EXPECT_EQ(count_of(events, "102_exit"), 1);
-    EXPECT_EQ(count_of(events, "100_exit_success"), 0);
 }
 
-TEST(RaceExit, AFinishedTrackIsNeverReportedAsAFailedExit) {
-    Harness h;
-    enter_race(h);
-    // The rider rests beyond the finish; the child goes home during the praise.
-    h.world().perform_user(race_controller()->id(), 3);
-    h.run_frames(5);
-    h.world().perform(h.find<btnHome>(), Event::user(15));
-    ASSERT_TRUE(run_until_settled(h, "rm_menu", 900));
-    const auto events = scooter_events(h.engine());
-    EXPECT_EQ(count_of(events, "101_exit_fail"), 0);
-    EXPECT_EQ(count_of(events, "100_exit_success"), 1);
-    EXPECT_EQ(count_of(events, "102_exit"), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Home, RaceExit,
+                         testing::Values(ExitCase{"mid_track", false},
+                                         ExitCase{"after_the_finish", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RaceHints, WithTheTutorialDueTheHoldHintComesAfterFourSecondsAndClearsIt) {
     Harness h;

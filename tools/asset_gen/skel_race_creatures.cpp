@@ -54,19 +54,11 @@ void draw_bird_body(Canvas& c, const BirdLook& look) {
     set_color(cr, look.wing);
     cairo_fill_preserve(cr);
     race_ink(cr, 3);
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.5, h * 0.58);
-    cairo_scale(cr, w * 0.3, h * 0.34);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipse_path(cr, w * 0.5, h * 0.58, w * 0.3, h * 0.34);
     set_color(cr, look.body);
     cairo_fill_preserve(cr);
     race_ink(cr, 3.5);
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.55, h * 0.68);
-    cairo_scale(cr, w * 0.18, h * 0.18);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipse_path(cr, w * 0.55, h * 0.68, w * 0.18, h * 0.18);
     set_color(cr, look.belly);
     cairo_fill(cr);
     cairo_arc(cr, w * 0.72, h * 0.3, h * 0.22, 0, 2 * M_PI);
@@ -201,11 +193,7 @@ void draw_head(Canvas& c, Rgb fur, Rgb snout, bool beaver) {
     set_color(cr, fur);
     cairo_fill_preserve(cr);
     race_ink(cr, 4);
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.66, h * 0.7);
-    cairo_scale(cr, w * 0.22, h * 0.17);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipse_path(cr, w * 0.66, h * 0.7, w * 0.22, h * 0.17);
     set_color(cr, snout);
     cairo_fill_preserve(cr);
     race_ink(cr, 3);
@@ -236,11 +224,7 @@ void draw_torso(Canvas& c, Rgb fur, Rgb shirt) {
 
 void draw_tail(Canvas& c) {
     cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_translate(cr, c.width() / 2.0, c.height() / 2.0);
-    cairo_scale(cr, c.width() / 2.0 - 3, c.height() / 2.0 - 3);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipse_path(cr, c.width() / 2.0, c.height() / 2.0, c.width() / 2.0 - 3, c.height() / 2.0 - 3);
     set_color(cr, rgb(0x6b4a2f));
     cairo_fill_preserve(cr);
     race_ink(cr, 3);

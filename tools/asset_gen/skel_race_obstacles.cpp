@@ -83,19 +83,11 @@ std::shared_ptr<SkeletonSpec> make_cone() {
 void draw_puddle(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, w / 2 - 4, h / 2 - 4);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipse_path(cr, w / 2, h / 2, w / 2 - 4, h / 2 - 4);
     vertical_gradient(cr, 0, h, rgb(0x7fd0ff), rgb(0x2f86d8));
     cairo_fill_preserve(cr);
     race_ink(cr, 3);
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.38, h * 0.4);
-    cairo_scale(cr, w * 0.18, h * 0.12);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipse_path(cr, w * 0.38, h * 0.4, w * 0.18, h * 0.12);
     set_color(cr, white, 0.55);
     cairo_fill(cr);
 }
