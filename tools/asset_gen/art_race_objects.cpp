@@ -164,11 +164,11 @@ void draw_ramp(Canvas& c, Rgb color) {
 void draw_tube(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    rounded_rect(cr, 6, 2, w - 12, h - 4, 6);
+    rounded_rect(cr, 4, 2, w - 8, h - 4, 4);
     vertical_gradient(cr, 0, h, rgb(0xd8dde8), rgb(0x6c7690));
     cairo_fill_preserve(cr);
     race_ink(cr, 3);
-    rounded_rect(cr, 2, 2, w - 4, 10, 5);
+    rounded_rect(cr, 2, 2, w - 4, 8, 4);
     set_color(cr, rgb(0x9aa5b8));
     cairo_fill_preserve(cr);
     race_ink(cr, 3);
@@ -191,7 +191,7 @@ void add_race_objects(AssetPlan& plan) {
     add_picture(
         plan, root + "tramplin_1.png", 400, 150, [](Canvas& c) { draw_ramp(c, rgb(0x9b6bff)); }, 1,
         Origin{200, 150});
-    add_picture(plan, "infinite_games/race/effects/tube.png", 40, 60, draw_tube);
+    add_picture(plan, "infinite_games/race/effects/tube.png", 18, 60, draw_tube);
 }
 
 }  // namespace lt::assets
