@@ -1,7 +1,6 @@
 #include "bench/race_bench.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "app/game.h"
 #include "bench/bench_figures.h"
@@ -25,7 +24,7 @@ void race_bench(EngineOptions options) {
     g().setting.set("race_horn_help", 0);
     room_goto_ext("rm_game_race");
     for (int i = 0; i < 200 && !engine.world().exists<race_character>(); ++i) engine.run_frame();
-    std::vector<double> update, draw;
+    PlayedFrames played;
     std::size_t most_entities = 0;
     const auto& stats = engine.frame_stats();
     bool held = false;
@@ -44,10 +43,7 @@ void race_bench(EngineOptions options) {
             engine.run_frame();
             most_entities = std::max(most_entities, engine.world().entity_count());
         }
-        update.insert(update.end(), stats.update_ms.begin() + static_cast<long>(from),
-                      stats.update_ms.end());
-        draw.insert(draw.end(), stats.draw_ms.begin() + static_cast<long>(from),
-                    stats.draw_ms.end());
+        played.add_since(stats, from);
         engine.input().touch_up(0);
         held = false;
         // The praise, the splash and the next track's build, an interstitial closed at once.
@@ -59,11 +55,7 @@ void race_bench(EngineOptions options) {
             if (rider && rider->move && engine.world().count("zastavka") == 0) break;
         }
     }
-    figure("race_frames", static_cast<double>(update.size()), "frames");
-    figure("race_update_mean", mean(update), "ms");
-    figure("race_update_p99", p99(update), "ms");
-    figure("race_draw_mean", mean(draw), "ms");
-    figure("race_draw_p99", p99(draw), "ms");
+    played.print("race");
     figure("race_entities_most", static_cast<double>(most_entities), "entities");
 }
 
