@@ -74,8 +74,6 @@ void write_rgba_png(const std::filesystem::path& file, int width, int height,
 
 void set_color(cairo_t* cr, Rgb c, double alpha = 1);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
-// Adds an ellipse centred on (cx, cy) with radii rx and ry to the path, as a sub-path of its own.
-void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry);
 void star_path(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
                double turn_degrees = -90);
 // A vertical gradient from `top` to `bottom` over y0..y1, set as the source.

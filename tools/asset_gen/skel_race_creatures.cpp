@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tools/asset_gen/race_art.h"
+#include "tools/asset_gen/word_art_kit.h"
 
 namespace lt::assets {
 
@@ -54,11 +55,11 @@ void draw_bird_body(Canvas& c, const BirdLook& look) {
     set_color(cr, look.wing);
     cairo_fill_preserve(cr);
     race_ink(cr, 3);
-    ellipse_path(cr, w * 0.5, h * 0.58, w * 0.3, h * 0.34);
+    word_art::ellipse(cr, w * 0.5, h * 0.58, w * 0.3, h * 0.34);
     set_color(cr, look.body);
     cairo_fill_preserve(cr);
     race_ink(cr, 3.5);
-    ellipse_path(cr, w * 0.55, h * 0.68, w * 0.18, h * 0.18);
+    word_art::ellipse(cr, w * 0.55, h * 0.68, w * 0.18, h * 0.18);
     set_color(cr, look.belly);
     cairo_fill(cr);
     cairo_arc(cr, w * 0.72, h * 0.3, h * 0.22, 0, 2 * M_PI);
@@ -193,7 +194,7 @@ void draw_head(Canvas& c, Rgb fur, Rgb snout, bool beaver) {
     set_color(cr, fur);
     cairo_fill_preserve(cr);
     race_ink(cr, 4);
-    ellipse_path(cr, w * 0.66, h * 0.7, w * 0.22, h * 0.17);
+    word_art::ellipse(cr, w * 0.66, h * 0.7, w * 0.22, h * 0.17);
     set_color(cr, snout);
     cairo_fill_preserve(cr);
     race_ink(cr, 3);
@@ -224,7 +225,8 @@ void draw_torso(Canvas& c, Rgb fur, Rgb shirt) {
 
 void draw_tail(Canvas& c) {
     cairo_t* cr = c.cr();
-    ellipse_path(cr, c.width() / 2.0, c.height() / 2.0, c.width() / 2.0 - 3, c.height() / 2.0 - 3);
+    word_art::ellipse(cr, c.width() / 2.0, c.height() / 2.0, c.width() / 2.0 - 3,
+                      c.height() / 2.0 - 3);
     set_color(cr, rgb(0x6b4a2f));
     cairo_fill_preserve(cr);
     race_ink(cr, 3);

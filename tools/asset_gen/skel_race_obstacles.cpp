@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tools/asset_gen/race_art.h"
+#include "tools/asset_gen/word_art_kit.h"
 
 namespace lt::assets {
 
@@ -83,11 +84,11 @@ std::shared_ptr<SkeletonSpec> make_cone() {
 void draw_puddle(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    ellipse_path(cr, w / 2, h / 2, w / 2 - 4, h / 2 - 4);
+    word_art::ellipse(cr, w / 2, h / 2, w / 2 - 4, h / 2 - 4);
     vertical_gradient(cr, 0, h, rgb(0x7fd0ff), rgb(0x2f86d8));
     cairo_fill_preserve(cr);
     race_ink(cr, 3);
-    ellipse_path(cr, w * 0.38, h * 0.4, w * 0.18, h * 0.12);
+    word_art::ellipse(cr, w * 0.38, h * 0.4, w * 0.18, h * 0.12);
     set_color(cr, white, 0.55);
     cairo_fill(cr);
 }
