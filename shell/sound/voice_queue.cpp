@@ -10,27 +10,26 @@ void voice_queue::on_user_event(int n) {
     if (n == 0) {
         snd_ind = 0;
         play_next();
-    } else if (n == 1 && snd_ind != cancelled) {
-        ++snd_ind;
-        play_next();
     } else if (n == 1) {
-        destroy();
+        if (snd_ind != cancelled) ++snd_ind;
+        play_next();
     }
 }
 
 void voice_queue::play_next() {
-    if (snd_ind == cancelled) {
-        destroy();
-        return;
-    }
-    if (snd_ind >= snd_cnt || snd_ind >= static_cast<int>(sounds.size())) {
-        const EntityId target = cb_obj;
-        const int event = cb_evt;
-        destroy();
-        if (event >= 0 && event < user_event_count) world().perform_user(target, event);
+    if (snd_ind == cancelled || snd_ind >= snd_cnt ||
+        snd_ind >= static_cast<int>(sounds.size())) {
+        finish();
         return;
     }
     snd_lfplay(sounds[static_cast<std::size_t>(snd_ind)], id(), 1, 0, 1);
+}
+
+void voice_queue::finish() {
+    const EntityId target = cb_obj;
+    const int event = cb_evt;
+    destroy();
+    if (event >= 0 && event < user_event_count) world().perform_user(target, event);
 }
 
 void snd_qlfplay(EntityId cb_obj, int cb_ev, std::vector<std::string> names) {

@@ -1,7 +1,8 @@
 #pragma once
 // Several voice lines in a row (`snd_qlfplay`): the queue plays its lines one after another and
 // then performs its callback. A newer line outside the queue, or `snd_lfstop`, cancels it: its
-// line in progress stops, and the queue removes itself without a callback.
+// line in progress stops, and when that line calls back the queue removes itself and performs
+// its callback all the same. Every queue calls back exactly once, unless its room ends first.
 
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class voice_queue : public Entity {
 
 private:
     void play_next();
+    void finish();  // destroys the queue, then calls back
 };
 
 // Plays the lines in turn, then performs user event `cb_ev` of `cb_obj`.

@@ -103,25 +103,34 @@ TEST(VoiceLine, CallsBackOnceOnTheFrameTheRuleGives) {
     }
 }
 
-TEST(VoiceLine, AQueuePlaysItsLinesInTurnAndACutQueueIsGone) {
+TEST(VoiceLine, AQueuePlaysItsLinesInTurnAndACutQueueStillCallsBackOnce) {
     struct Case {
         const char* what;
         std::vector<std::string> lines;
-        bool cut;                 // a new line 40 frames in
+        bool cut;                 // a new line 40 frames in (or snd_lfstop)
+        bool by_stop;
         std::vector<Call> calls;  // frames after the start
     };
     // The first line starts between frames, each next one within the step its last one ended in.
     const int first = short_line + 1, next = short_line;
     for (const Case& c : {
-             Case{"three lines", {"line_30", "line_30", "line_30"}, false, {{3, first + 2 * next}}},
+             Case{"three lines",
+                  {"line_30", "line_30", "line_30"},
+                  false,
+                  false,
+                  {{3, first + 2 * next}}},
              Case{"a missing line is skipped",
                   {"line_30", "nope", "line_30"},
                   false,
+                  false,
                   {{3, first + next}}},
+             // The cut line calls back at its next step, and the queue with it.
              Case{"cut by a new line",
                   {"line_30", "line_30", "line_30"},
                   true,
-                  {{4, 40 + long_line + 1}}},
+                  false,
+                  {{3, 41}, {4, 40 + long_line + 1}}},
+             Case{"cut by snd_lfstop", {"line_60", "line_30"}, true, true, {{3, 41}}},
          }) {
         SCOPED_TRACE(c.what);
         VoiceRun r;
@@ -129,9 +138,12 @@ TEST(VoiceLine, AQueuePlaysItsLinesInTurnAndACutQueueIsGone) {
         snd_qlfplay(r.probe, 3, c.lines);
         if (c.cut) {
             r.run_to(start + 40);
-            snd_lfplay("line_60", r.probe, 4);
+            if (c.by_stop)
+                snd_lfstop();
+            else
+                snd_lfplay("line_60", r.probe, 4);
             r.h.run_frames(1);
-            EXPECT_EQ(r.h.count("voice_queue"), 0) << "the cut queue removes itself";
+            EXPECT_EQ(r.h.count("voice_queue"), 0) << "the cut queue calls back and goes";
         }
         r.run_to(start + 300);
         std::vector<Call> expected;
