@@ -24,6 +24,7 @@ AssetPlan build_plan() {
     add_popit_art(plan);
     add_bridge(plan);
     add_race_art(plan);
+    add_platformer_art(plan);
     return plan;
 }
 

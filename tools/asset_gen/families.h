@@ -25,6 +25,7 @@ void add_find_woods_art(AssetPlan& plan);  // games/find_woods/, sfx/na_bugs_*, 
 void add_popit_art(AssetPlan& plan);      // infinite_games/popit/, sfx/na_pop_it_*
 void add_bridge(AssetPlan& plan);         // games/bridge/, sfx/na_bridges_*
 void add_race_art(AssetPlan& plan);       // infinite_games/race/, the race's sfx/
+void add_platformer_art(AssetPlan& plan);  // games/platformer/, items/, sfx/na_platformer_*
 
 // Every family: the whole plan.
 AssetPlan build_plan();

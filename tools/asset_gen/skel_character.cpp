@@ -269,6 +269,8 @@ std::shared_ptr<SkeletonSpec> make_spec() {
     character::add_scooter(*spec);
     spec->animations = character::tracing_animations();
     for (AnimationSpec& a : character::race_animations()) spec->animations.push_back(std::move(a));
+    for (AnimationSpec& a : character::platformer_animations())
+        spec->animations.push_back(std::move(a));
     return spec;
 }
 
