@@ -2,6 +2,7 @@
 
 #include "letter_games/bridge/bridge_registration.h"
 #include "letter_games/find_woods/find_woods_registration.h"
+#include "letter_games/platformer/platformer_registration.h"
 #include "letter_games/props/props_registration.h"
 #include "letter_games/tracing/tracing_registration.h"
 #include "platform/runtime/engine.h"
@@ -23,9 +24,7 @@ void register_letter_games(Engine& engine) {
     register_tracing(engine);
     register_find_woods(engine);
     register_bridge(engine);
-    rooms.add({.name = "rm_game_platformer",
-               .clear_color = make_color_rgb(255, 225, 120),
-               .setup = [] { game_room_init("", true); }});
+    register_platformer(engine);
 }
 
 }  // namespace lt

@@ -21,6 +21,16 @@ SpriteId load_plate_middle() {
                        "infinite_games/race/ui/word_plate/plate_middle.png");
 }
 
+SpriteId load_plate_left_cap() {
+    return load_sprite("spr_race_word_plate_left",
+                       "infinite_games/race/ui/word_plate/plate_front.png");
+}
+
+SpriteId load_plate_right_cap() {
+    return load_sprite("spr_race_word_plate_right",
+                       "infinite_games/race/ui/word_plate/plate_back.png");
+}
+
 SpriteId load_toilet_back() {
     return load_sprite("spr_toilet_back", "toilet/toilet_back.png");
 }

@@ -334,8 +334,8 @@ TEST_F(Camera, DestroyingItGivesTheRoomItsFittedViewBack) {
     // A room change ends it with the room.
     set_custom_camera(512, 287.5, 1, 0, 6000)->target_x = 3000;
     h->run_frames(20);
-    room_goto_ext("rm_game_platformer");
-    run_until_settled(*h, "rm_game_platformer");
+    room_goto_ext("rm_menu");
+    run_until_settled(*h, "rm_menu");
     EXPECT_EQ(h->count("camera_control"), 0);
     EXPECT_EQ(gfx().view().x, g().view_x);
 }
