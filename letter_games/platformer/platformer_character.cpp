@@ -14,7 +14,6 @@
 #include "letter_games/props/toilet.h"
 #include "platform/runtime/engine.h"
 #include "platform/skeleton/skeleton.h"
-#include "services/analytics/game_events.h"
 #include "shell/sound/fsnd.h"
 #include "shell/sound/snd.h"
 
@@ -232,7 +231,7 @@ void platformer_character::step_wc_run() {
     stop_sound();
     current_sound = snd("na_platformer_6");
     state = State::wc_idle;
-    if (!is_endless_platformer()) ez_send_event("{letter}", "jumps", "4_finish");
+    if (!is_endless_platformer()) send_jumps_event({"4_finish"});
 }
 
 void platformer_character::step_wc_idle() {
@@ -267,9 +266,9 @@ void platformer_character::pick_up() {
             const std::string floor = std::to_string(letter->my_floor + 1);
             if (ctl) world().perform(ctl, Event::user(platformer_control::ev_next_attempt));
             if (is_endless_platformer())
-                ez_send_event("jumps", "2_letter_fail", "platform_" + floor);
+                send_jumps_event({"2_letter_fail", "platform_" + floor});
             else
-                ez_send_event("{letter}", "jumps", "2_letter_fail_platform_" + floor);
+                send_jumps_event({"2_letter_fail_platform_" + floor});
         }
     }
 }
@@ -291,7 +290,7 @@ void platformer_character::hint() {
     snd_lfplay("g_platformer_2");
     tutorial_check = false;
     show_hint = false;
-    send_jumps_event("0_hint");
+    send_jumps_event({"0_hint"});
 }
 
 void platformer_character::on_animation_end() {

@@ -47,9 +47,9 @@ int stage_of_pick() {
 void report_letter_pick(const platformer_letter& l) {
     const std::string number = "3_letter_number_" + std::to_string(stage_of_pick());
     if (is_endless_platformer())
-        ez_send_event("jumps", number, "platform_" + std::to_string(l.my_floor + 1));
+        send_jumps_event({number, "platform_" + std::to_string(l.my_floor + 1)});
     else
-        ez_send_event("{letter}", "jumps", number);
+        send_jumps_event({number});
 }
 
 }  // namespace
@@ -63,11 +63,12 @@ bool is_endless_platformer() {
     return c && c->infinite;
 }
 
-void send_jumps_event(const std::string& value) {
-    if (is_endless_platformer())
-        ez_send_event("jumps", value);
-    else
-        ez_send_event("{letter}", "jumps", value);
+void send_jumps_event(const std::vector<std::string>& values) {
+    std::vector<std::string> args{"jumps"};
+    if (const platformer_control* c = platformer_ctl(); c && !c->infinite)
+        args.insert(args.begin(), "letter_" + c->current_letter);
+    args.insert(args.end(), values.begin(), values.end());
+    ez_send_event(args);
 }
 
 void platformer_control::on_create() {
@@ -126,13 +127,12 @@ void platformer_control::start_round() {
     const Globals& gl = g();
     if (infinite) {
         current_letter = get_unused_letter(false);
-        send_jumps_event("1_enter");
         if (iteration > 0) snd_lfplay("g_platformer_7");
     } else {
         current_letter = gl.current_letter;
-        send_jumps_event("1_enter");
         snd_lfplay("g_platformer_1");
     }
+    send_jumps_event({"1_enter"});
     if (item_list.empty())
         for (const std::string& word : get_words_for_letter(current_letter))
             item_list.push_back({word, load_platformer_item(word)});
@@ -259,8 +259,8 @@ void platformer_control::end_round() {
         next_game();
         return;
     }
-    send_jumps_event("100_exit_success");
-    send_jumps_event("102_exit");
+    send_jumps_event({"100_exit_success"});
+    send_jumps_event({"102_exit"});
     clear_scene();
     show_inter(false);
     ss_start();
@@ -324,8 +324,8 @@ void platformer_control::on_draw() {
 
 void platformer_control::on_room_end() {
     const bool left_early = infinite || g().room_next_ == "rm_menu";
-    send_jumps_event(left_early ? "101_exit_fail" : "100_exit_success");
-    send_jumps_event("102_exit");
+    send_jumps_event({left_early ? "101_exit_fail" : "100_exit_success"});
+    send_jumps_event({"102_exit"});
 }
 
 void platformer_control::on_destroy() {

@@ -91,7 +91,9 @@ private:
 platformer_control* platformer_ctl();
 // The platformer runs endlessly now (its controller says so).
 bool is_endless_platformer();
-// Reports ("jumps", value) in the endless game, ("{letter}", "jumps", value) in the letter round.
-void send_jumps_event(const std::string& value);
+// Reports ("jumps", values...) in the endless game and ("letter_<letter>", "jumps", values...) in
+// the letter round, <letter> the round's own: its end reports go out after the round has made
+// the next letter current.
+void send_jumps_event(const std::vector<std::string>& values);
 
 }  // namespace lt

@@ -221,8 +221,9 @@ std::string find_the_letter_script() {
     return s.str();
 }
 
-// The game events of a run's analytics.jsonl that carry ("{letter}", "tap_games", ...).
-std::vector<std::string> tap_games_values(const fs::path& file) {
+// The first values after `key` of the game events of a run's analytics.jsonl that carry
+// ("{letter}", key, ...), such as "tap_games" or "jumps".
+std::vector<std::string> letter_event_values(const fs::path& file, const std::string& key) {
     std::vector<std::string> out;
     std::istringstream lines(read_all(file));
     for (std::string line; std::getline(lines, line);) {
@@ -230,8 +231,8 @@ std::vector<std::string> tap_games_values(const fs::path& file) {
         if (!j.contains("params")) continue;
         const auto params = nlohmann::json::parse(j["params"].get<std::string>());
         for (const auto& [group, chain] : params.items())
-            if (group.find("_all_sessions") != std::string::npos && chain.contains("tap_games"))
-                out.push_back(chain["tap_games"].begin().key());
+            if (group.find("_all_sessions") != std::string::npos && chain.contains(key))
+                out.push_back(chain[key].begin().key());
     }
     return out;
 }
@@ -248,7 +249,7 @@ TEST_F(CommandLine, AScriptTapsTheInsectsOfFindTheLetterAfterItsTutorial) {
                   r.out.end())
             << type;
     EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
-    EXPECT_EQ(tap_games_values(dir_ / "save" / "analytics.jsonl"),
+    EXPECT_EQ(letter_event_values(dir_ / "save" / "analytics.jsonl", "tap_games"),
               (std::vector<std::string>{"1_enter", "2_start"}));
 }
 
@@ -270,6 +271,40 @@ TEST_F(CommandLine, AScriptHoldsTheThrottleInTheRaceAndTakesLetters) {
     const std::string reports = read_all(dir_ / "save" / "analytics.jsonl");
     EXPECT_NE(reports.find("scooter_all_sessions"), std::string::npos);
     EXPECT_NE(reports.find("2_track_"), std::string::npos);
+}
+
+// Goes straight to the platformer on a fresh save (the letter round's "a", with the tutorial
+// due): after the tutorial's hand has jumped onto its item, a finger taps the screen every 25
+// frames, where the scrolling view will be (the runner starts at 225 on frame 2 and runs 10 a
+// frame), until the round has gone on to the next letter's tracing.
+std::string platformer_script() {
+    std::ostringstream s;
+    for (int f = 150; f < 1200; f += 25)
+        s << f << " down 0 " << 225 + 10 * (f - 2) + 100 << " 300\n" << f + 1 << " up 0\n";
+    return s.str();
+}
+
+TEST_F(CommandLine, AScriptJumpsThroughAPlatformerRoundAfterItsTutorial) {
+    const GameRun r =
+        run({"--video=none", "--goto", "rm_game_platformer", "--frames", "1200", "--trace",
+             "--input", write("jumps.txt", platformer_script()).string()});
+    expect_traced_run(r, 1200);
+    EXPECT_EQ(r.out.back(), "room rm_game_tracing frame 1200");
+    for (const char* type : {" create help_hand", " create platformer_letter", " create toilet"})
+        EXPECT_NE(std::find_if(r.out.begin(), r.out.end(),
+                               [&](const std::string& l) { return l.ends_with(type); }),
+                  r.out.end())
+            << type;
+    const std::vector<std::string> values =
+        letter_event_values(dir_ / "save" / "analytics.jsonl", "jumps");
+    ASSERT_GE(values.size(), 4u);
+    EXPECT_EQ(values[0], "1_enter");
+    EXPECT_EQ(values[1], "0_hint") << "the tutorial's hand";
+    EXPECT_EQ(std::count_if(values.begin(), values.end(),
+                            [](const std::string& v) { return v.starts_with("3_letter_number_"); }),
+              3);
+    EXPECT_EQ(std::vector<std::string>(values.end() - 3, values.end()),
+              (std::vector<std::string>{"4_finish", "100_exit_success", "102_exit"}));
 }
 
 // The remote configuration of a file: only the raw events it enables go to analytics.jsonl, from

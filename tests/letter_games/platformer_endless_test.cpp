@@ -68,10 +68,13 @@ TEST(PlatformerEndless, ThreeRoundsOfTheLeastUsedLettersInOneRoom) {
     EXPECT_EQ(jumps_count(h, "100_exit_success"), 3);
     EXPECT_EQ(jumps_count(h, "102_exit"), 3);
     EXPECT_EQ(jumps_count(h, "1_enter"), 4);
-    for (const auto& r : jumps_reports(h))
-        if (r.front().starts_with("3_letter_number_") || r.front() == "2_letter_fail") {
-            EXPECT_EQ(r.size(), 2u) << r.front() << ": with its platform";
+    for (const JumpsReport& r : jumps_events(h)) {
+        EXPECT_EQ(r.group, "jumps");
+        const std::string& first = r.values.front();
+        if (first.starts_with("3_letter_number_") || first == "2_letter_fail") {
+            EXPECT_EQ(r.values.size(), 2u) << first << ": with its platform";
         }
+    }
     EXPECT_TRUE(h.error_lines().empty());
 }
 

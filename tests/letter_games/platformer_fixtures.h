@@ -92,25 +92,39 @@ struct Jumper {
     }
 };
 
-// The platformer's reports in order: the values after "jumps" of each ("{letter}", "jumps", ...)
-// or ("jumps", ...) event, such as {"2_letter_fail", "platform_2"}.
-inline std::vector<std::vector<std::string>> jumps_reports(Harness& h) {
-    std::vector<std::vector<std::string>> out;
+// One of the platformer's reports: its group ("letter_a" in the letter round, "jumps" in the
+// endless game) and the values after "jumps", such as {"2_letter_fail", "platform_2"}.
+struct JumpsReport {
+    std::string group;
+    std::vector<std::string> values;
+};
+
+inline std::vector<JumpsReport> jumps_events(Harness& h) {
+    std::vector<JumpsReport> out;
     for (const auto& e : h.engine().service<AnalyticsService>().sent()) {
         if (e.event != "other" || !e.params) continue;
         const auto j = nlohmann::json::parse(*e.params, nullptr, false);
         if (!j.is_object() || j.size() != 1) continue;
-        const std::string group = j.begin().key();
-        if (!group.ends_with("_all_sessions")) continue;
+        std::string group = j.begin().key();
+        const std::size_t plus = group.find('+'), end = group.rfind("_all_sessions");
+        if (plus == std::string::npos || end == std::string::npos) continue;
+        group = group.substr(plus + 1, end - plus - 1);
         std::vector<std::string> chain;
         for (const nlohmann::json* node = &j.begin().value(); node->is_object() && node->size() == 1;
              node = &node->begin().value())
             chain.push_back(node->begin().key());
-        if (group.find("+jumps_") != std::string::npos)
-            out.push_back(chain);
+        if (group == "jumps")
+            out.push_back({group, chain});
         else if (!chain.empty() && chain.front() == "jumps")
-            out.push_back({chain.begin() + 1, chain.end()});
+            out.push_back({group, {chain.begin() + 1, chain.end()}});
     }
+    return out;
+}
+
+// The values of the platformer's reports in order.
+inline std::vector<std::vector<std::string>> jumps_reports(Harness& h) {
+    std::vector<std::vector<std::string>> out;
+    for (const JumpsReport& r : jumps_events(h)) out.push_back(r.values);
     return out;
 }
 

@@ -99,6 +99,8 @@ TEST(PlatformerRound, AChildWhoNeverJumpsFinishesOnTheGroundLetters) {
     const auto reports = jumps_reports(h);
     EXPECT_EQ(reports[reports.size() - 2], (std::vector<std::string>{"100_exit_success"}));
     EXPECT_EQ(reports.back(), (std::vector<std::string>{"102_exit"}));
+    for (const JumpsReport& r : jumps_events(h))
+        EXPECT_EQ(r.group, "letter_t") << r.values.front() << ": the round's letter, to the end";
     EXPECT_TRUE(h.error_lines().empty());
 }
 
