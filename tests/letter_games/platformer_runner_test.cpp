@@ -23,7 +23,7 @@ struct BareRun {
     Harness h;
     platformer_character* r = nullptr;
 
-    BareRun() {
+    explicit BareRun(HarnessOptions options = {}) : h(std::move(options)) {
         enter_platformer(h, "a", false);
         clear();
         r = platformer_runner();
@@ -91,6 +91,30 @@ TEST(PlatformerRunner, AJumpRisesTwelveStepsTo186AndLandsBackOnItsLine) {
     const auto& floors = platformer_ctl()->platform_y;
     EXPECT_GT(after_rise, line - floors[0]);
     EXPECT_LT(after_rise + 1, line - floors[1]);
+}
+
+TEST(PlatformerRunner, ATapAnywhereOnTheScreenJumpsOnEveryScreenShape) {
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1680, 720}}) {
+        HarnessOptions o;
+        o.width = w;
+        o.height = h;
+        BareRun run(o);
+        platformer_character* r = run.r;
+        const camera_control* cam = run.h.find<camera_control>();
+        ASSERT_NE(cam, nullptr);
+        // Near each edge of the view the camera shows.
+        for (auto [fx, fy] : {std::pair{0.02, 0.5}, std::pair{0.98, 0.5}, std::pair{0.3, 0.03},
+                              std::pair{0.7, 0.97}}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " +
+                         std::to_string(fx) + ", " + std::to_string(fy));
+            ASSERT_TRUE(run.until(State::run));
+            ASSERT_TRUE(r->can_jump);
+            run.h.tap(cam->x + (fx - 0.5) * cam->current_width,
+                      cam->y + (fy - 0.5) * cam->current_height);
+            EXPECT_NE(r->state, State::run) << "it jumps";
+            ASSERT_TRUE(run.until(State::run, 120));
+        }
+    }
 }
 
 TEST(PlatformerRunner, ATapRefusedInTheAirIsHonouredOnLandingWithin300Ms) {
