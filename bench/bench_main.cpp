@@ -13,6 +13,7 @@
 #include "bench/bench_figures.h"
 #include "bench/bridge_bench.h"
 #include "bench/find_woods_bench.h"
+#include "bench/platformer_bench.h"
 #include "bench/popit_bench.h"
 #include "bench/race_bench.h"
 #include "bench/skeleton_bench.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     lt::bench::tracing_bench(o);
     lt::bench::find_woods_bench(o);
     lt::bench::bridge_bench(o);
+    lt::bench::platformer_bench(o);
     lt::bench::popit_bench(o);
     lt::bench::race_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
