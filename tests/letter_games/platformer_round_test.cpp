@@ -181,9 +181,22 @@ TEST(PlatformerRound, ATutorialWhoseJumpMissesStillEndsAndTheRoundWithIt) {
     platformer_item* item = h.find<platformer_item>();
     p->y = ctl->platform_y[2];
     item->y = p->y - 50;
-    ASSERT_TRUE(h.run_until([&] { return h.count("help_hand") == 1; }, 300, "the hand"));
     const EntityId demo_item = item->id();
-    ASSERT_TRUE(h.run_until([&] { return !ctl->tutorial; }, 400, "the tutorial's end"));
+    // The child taps all along; until the hand comes no tap jumps.
+    bool hand_seen = false;
+    for (int i = 0; i < 700 && ctl->tutorial; ++i) {
+        hand_seen = hand_seen || h.count("help_hand") > 0;
+        if (i % 15 == 0) {
+            tap_screen(h);
+            if (!hand_seen) {
+                EXPECT_EQ(platformer_runner()->state, State::run) << "frame " << i;
+            }
+        } else {
+            h.run_frames(1);
+        }
+    }
+    EXPECT_TRUE(hand_seen);
+    ASSERT_FALSE(ctl->tutorial) << "the tutorial's end";
     EXPECT_EQ(h.world().get(demo_item), nullptr) << "the item scrolled away unpicked";
     EXPECT_TRUE(h.find<platformer_input>()->mt_enable);
     EXPECT_FALSE(platformer_runner()->tutorial_check);
