@@ -13,22 +13,6 @@
 namespace lt::test {
 namespace {
 
-void trace_the_letter(Harness& h) {
-    auto finished = [] { return tracing_control() && tracing_control()->tracing_finished; };
-    while (!finished()) {
-        ASSERT_TRUE(h.run_until(
-            [&] {
-                const tracing_character* w = walker(h);
-                return finished() || (w && w->on_stroke() && w->mt_enable);
-            },
-            1500, "a stroke for the child"));
-        if (finished()) break;
-        Finger finger{h};
-        ASSERT_TRUE(finger.trace());
-        finger.lift();
-    }
-}
-
 void find_the_letter(Harness& h) {
     ASSERT_TRUE(h.run_until(child_may_tap, 1200, "the crowd open to taps"));
     while (wood_control() && !wood_control()->finding_finished) ASSERT_NE(tap_topmost(h), nullptr);
@@ -52,12 +36,7 @@ void cross_the_bridge(Harness& h) {
 
 TEST(LetterRound, AWholeRoundByTouchesFromTracingToTheNextLettersTracing) {
     Harness h;
-    ASSERT_TRUE(run_until_settled(h, "rm_menu"));
-    const auto play = h.world().all("menu_btn_play");
-    ASSERT_FALSE(play.empty());
-    h.tap(play.front()->x, play.front()->y);
-    ASSERT_TRUE(run_until_settled(h, "rm_game_tracing", 120));
-    ASSERT_EQ(g().current_letter, "a");
+    play_from_the_menu(h);
 
     trace_the_letter(h);
     ASSERT_TRUE(run_until_settled(h, "rm_game_find_woods", 3000));

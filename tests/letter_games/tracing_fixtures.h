@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the tracing tests: entering the room for a letter, waiting for a stroke, and a
-// child's finger that leads the character along a stroke through the harness's touches.
+// Helpers of the tracing tests: entering the room for a letter (or the letter round from the
+// menu), waiting for a stroke, a child's finger that leads the character along a stroke through
+// the harness's touches, and a whole letter traced by it.
 
 #include <algorithm>
 #include <cmath>
@@ -86,5 +87,33 @@ struct Finger {
         return false;
     }
 };
+
+// On a fresh save, the menu's play button: the letter round begins with the tracing of "a".
+inline void play_from_the_menu(Harness& h) {
+    ASSERT_TRUE(run_until_settled(h, "rm_menu"));
+    const auto play = h.world().all("menu_btn_play");
+    ASSERT_FALSE(play.empty());
+    h.tap(play.front()->x, play.front()->y);
+    ASSERT_TRUE(run_until_settled(h, "rm_game_tracing", 120));
+    ASSERT_EQ(g().current_letter, "a");
+}
+
+// Traces every stroke left to the child's finger (a due tutorial's hand shows the first) until
+// the letter is finished.
+inline void trace_the_letter(Harness& h) {
+    auto finished = [] { return tracing_control() && tracing_control()->tracing_finished; };
+    while (!finished()) {
+        ASSERT_TRUE(h.run_until(
+            [&] {
+                const tracing_character* w = walker(h);
+                return finished() || (w && w->on_stroke() && w->mt_enable);
+            },
+            1500, "a stroke for the child"));
+        if (finished()) break;
+        Finger finger{h};
+        ASSERT_TRUE(finger.trace());
+        finger.lift();
+    }
+}
 
 }  // namespace lt::test

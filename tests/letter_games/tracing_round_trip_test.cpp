@@ -11,29 +11,11 @@ namespace {
 
 TEST(TracingRoundTrip, FromAFreshSavePlayTraceTheLetterAAndComeHome) {
     Harness h;
-    ASSERT_TRUE(h.run_until_room("rm_menu"));
-    ASSERT_TRUE(run_until_settled(h, "rm_menu"));
-    const auto play = h.world().all("menu_btn_play");
-    ASSERT_FALSE(play.empty());
-    h.tap(play.front()->x, play.front()->y);
-    ASSERT_TRUE(run_until_settled(h, "rm_game_tracing", 120));
-    ASSERT_EQ(g().current_letter, "a");
+    play_from_the_menu(h);
 
     // A fresh save has the tutorial due: its hand shows the first stroke, then the child traces
     // whatever stroke is left to the finger.
-    auto finished = [] { return tracing_control() && tracing_control()->tracing_finished; };
-    while (!finished()) {
-        ASSERT_TRUE(h.run_until(
-            [&] {
-                const tracing_character* w = walker(h);
-                return finished() || (w && w->on_stroke() && w->mt_enable);
-            },
-            1500, "a stroke for the child"));
-        if (finished()) break;
-        Finger finger{h};
-        ASSERT_TRUE(finger.trace());
-        finger.lift();
-    }
+    trace_the_letter(h);
     ASSERT_TRUE(run_until_settled(h, "rm_game_find_woods", 3000));
 
     btnHome* home = h.find<btnHome>();
