@@ -55,10 +55,14 @@ double safe_real(const std::optional<nlohmann::json>& value) {
     return value ? safe_real(*value) : 0;
 }
 
-std::string message_id(const nlohmann::json& message) {
+std::string message_text(const nlohmann::json& message, std::string_view key) {
     if (!message.is_object()) return {};
-    auto it = message.find("id");
+    auto it = message.find(key);
     return it != message.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string message_id(const nlohmann::json& message) {
+    return message_text(message, "id");
 }
 
 long irandom_range_except(long low, long high, long excluded) {

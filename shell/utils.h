@@ -20,7 +20,10 @@ double safe_real(const nlohmann::json& value);
 double safe_real(std::string_view text);
 double safe_real(const std::optional<nlohmann::json>& value);
 
-// The "id" of an async system message; empty for a message without a text id or not a map.
+// A text value of an async system message; empty when the key is missing, its value is not a
+// text or the message is not a map.
+std::string message_text(const nlohmann::json& message, std::string_view key);
+// The message's "id".
 std::string message_id(const nlohmann::json& message);
 
 // True when `value` equals any candidate; false with no candidates.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "platform/device/ad_banner.h"
 #include "platform/device/ad_screen.h"
 
 namespace lt {
 
-void AdService::init() {
+void AdService::init(InitArgs args) {
+    init_args_ = std::move(args);
     initialised_ = true;
 }
 
@@ -48,6 +51,12 @@ void AdService::add_banner() {
     banner_due_ = engine_.world().frame() + static_cast<std::uint64_t>(std::max(1, load_delay_));
 }
 
+void AdService::set_banner_visible(bool on) {
+    const bool impression = on && !banner_visible_ && banner_loaded_;
+    banner_visible_ = on;
+    if (impression) post({{"id", "iron_source"}, {"type", "ad_info"}, {"ad_format", "banner"}});
+}
+
 void AdService::set_banner_position(int horizontal, int vertical) {
     banner_h_ = horizontal;
     banner_v_ = vertical;
@@ -66,7 +75,11 @@ int AdService::banner_height() const {
 }
 
 void AdService::report(const char* type, const char* action, int sta) {
-    engine_.world().post({{"id", "iron_source"}, {"type", type}, {"action", action}, {"sta", sta}});
+    post({{"id", "iron_source"}, {"type", type}, {"action", action}, {"sta", sta}});
+}
+
+void AdService::post(Message message) {
+    engine_.world().post(std::move(message));
 }
 
 void AdService::on_frame() {
@@ -79,7 +92,17 @@ void AdService::on_frame() {
     if (banner_due_ && *banner_due_ <= now) {
         banner_due_.reset();
         banner_loaded_ = !fail_banner_;
+        if (banner_loaded_ && !engine_.world().get(banner_))
+            banner_ = engine_.world().create<ad_banner>(0, 0, ad_banner_depth)->id();
         report("banner", "load", banner_loaded_ ? 1 : 0);
+    }
+    if (age_due_ && *age_due_ <= now) {
+        age_due_.reset();
+        post({{"id", "iron_source"}, {"type", "cmp"}, {"action", "age_gate"}});
+    }
+    if (consent_due_ && *consent_due_ <= now) {
+        consent_due_.reset();
+        post({{"id", "iron_source"}, {"type", "cmp"}, {"action", "consent_get"}});
     }
 }
 

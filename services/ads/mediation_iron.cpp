@@ -5,6 +5,7 @@
 #include "platform/device/ad_service.h"
 #include "platform/runtime/engine.h"
 #include "services/ads/banner.h"
+#include "services/ads/banner_glow.h"
 #include "services/analytics/analytics.h"
 #include "services/promo/inter_promo_control.h"
 #include "shell/globals.h"
@@ -27,6 +28,18 @@ bool in_list(const std::vector<std::string>& rooms, const std::string& room) {
     return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
 }
 
+// The SDK's keys of this configuration (build settings, services/CMakeLists.txt).
+AdService::InitArgs init_args() {
+    if (engine().device().is_ios())
+        return {LT_IRON_APP_KEY_IOS, 0, LT_IRON_KEY_1_IOS, LT_IRON_KEY_2_IOS, ""};
+    return {LT_IRON_APP_KEY, 0, LT_IRON_KEY_1, LT_IRON_KEY_2, ""};
+}
+
+bool promo_showing() {
+    const auto* promo = engine().world().first<InterPromo_control>();
+    return promo && promo->shower;
+}
+
 }  // namespace
 
 void mediation_iron::on_create() {
@@ -34,11 +47,13 @@ void mediation_iron::on_create() {
     dlog("mediation type : iron");
     time_inter = true;
     int_load = false;
-    sdk().init();
+    sdk().init(init_args());
     set_alarm(1, seconds(5));
     set_alarm(mediation_load_alarm, seconds(g().inter_timeout));
     cb_obj = no_entity;
     cb_ev = -1;
+    xx_pad = 0;
+    yy_pad = 0;
     b_width = sdk().banner_width();
     b_height = sdk().banner_height();
 }
@@ -69,8 +84,8 @@ void mediation_iron::on_alarm(int n) {
 
 void mediation_iron::on_async(const Message& m) {
     if (message_id(m) != "iron_source") return;
-    const std::string type = m.value("type", std::string());
-    const std::string action = m.value("action", std::string());
+    const std::string type = message_text(m, "type");
+    const std::string action = message_text(m, "action");
     const int sta = static_cast<int>(safe_real(m.value("sta", nlohmann::json())));
     const bool online = engine().device().online();
     if (type == "inter") {
@@ -86,6 +101,9 @@ void mediation_iron::on_async(const Message& m) {
         } else if (action == "show" && sta == 0) {
             interstitial_ended(false);
         }
+    } else if (type == "ad_info") {
+        if (message_text(m, "ad_format") == "banner")
+            if (analytics* a = counters()) a->show_banner_t();
     } else if (type == "banner" && action == "load") {
         if (sta == 1) {
             set_alarm(mediation_place_banner_alarm, 10);
@@ -136,6 +154,7 @@ void mediation_iron::on_user_event(int n) {
 }
 
 void mediation_iron::set_banner_position(const std::string& room) {
+    if (promo_showing()) return;
     const std::optional<BannerCorner> corner = banner_corner(room);
     if (!corner) {
         world().perform(this, Event::user(mediation_hide_banner_event));
@@ -143,7 +162,18 @@ void mediation_iron::set_banner_position(const std::string& room) {
     }
     // SDK codes: horizontal 1 right, 2 centre, 3 left; vertical 4 top, 5 bottom.
     sdk().set_banner_position(3 - corner->horizontal, corner->vertical == 0 ? 4 : 5);
+    const double free_w = g().display_w - b_width, free_h = g().display_h - b_height;
+    xx_pad = corner->horizontal == 2 ? free_w : corner->horizontal == 1 ? free_w / 2 : 0;
+    yy_pad = corner->vertical == 2 ? free_h : 0;
     world().perform(this, Event::user(mediation_show_banner_event));
+}
+
+void mediation_iron::on_draw_gui() {
+    if (g().ad != 1 || !sdk().banner_on_display()) return;
+    Gfx& gfx = engine().gfx();
+    const BannerGlow glow = banner_glow(xx_pad, yy_pad, b_width, b_height);
+    gfx.draw_rect(glow.solid[0], glow.solid[1], glow.solid[2], glow.solid[3], banner_glow_color, 1);
+    gfx.draw_triangle_strip(glow.ring);
 }
 
 void mediation_iron::on_room_start() {

@@ -1,5 +1,5 @@
 // The ad SDK stand-in's own pictures under "UI/ads/": the full-screen test interstitial (sky,
-// sun and hills under a big "Test ad" sticker) and its close button.
+// sun and hills under a big "Test ad" sticker), its close button and the test banner.
 
 #include <cmath>
 
@@ -71,11 +71,27 @@ void close_button(Canvas& c) {
     cairo_stroke(cr);
 }
 
+// A 320 x 50 banner at twice the size: a white strip with a "Test banner" label.
+void banner(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    vertical_gradient(cr, 0, h, white, rgb(0xe8f4ff));
+    cairo_paint(cr);
+    cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+    cairo_set_line_width(cr, 4);
+    set_color(cr, grey);
+    cairo_stroke(cr);
+    text_path(cr, "Test banner", fit_text_size("Test banner", w * 0.6, h * 0.5), w / 2, h / 2);
+    set_color(cr, ink);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void add_ad_art(AssetPlan& plan) {
     add_picture(plan, "UI/ads/interstitial.png", 1024, 576, interstitial);
     add_picture(plan, "UI/ads/close.png", 96, 96, close_button);
+    add_picture(plan, "UI/ads/banner.png", 640, 100, banner);
 }
 
 }  // namespace lt::assets
