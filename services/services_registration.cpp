@@ -8,7 +8,12 @@
 #include "services/ads/mediation_iron.h"
 #include "services/ads/show_inter.h"
 #include "services/ads/test_banner.h"
+#include "services/age_gate/age_input_btn.h"
+#include "services/age_gate/age_input_confirm.h"
 #include "services/age_gate/age_input_controller.h"
+#include "services/age_gate/age_input_link.h"
+#include "services/age_gate/age_input_list.h"
+#include "services/age_gate/age_input_window.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/game_events.h"
 #include "services/analytics/metrics.h"
@@ -22,7 +27,6 @@
 #include "services/promo/spromo.h"
 #include "shell/hooks.h"
 #include "shell/rooms/room_change.h"
-#include "shell/view/setup_view.h"
 
 namespace lt {
 
@@ -38,6 +42,11 @@ void register_services(Engine& engine) {
     types.add<InterPromo_control>();
     types.add<ipromo_control>();
     types.add<age_input_controller>();
+    types.add<age_input_window>();
+    types.add<age_input_list>();
+    types.add<age_input_btn>();
+    types.add<age_input_confirm>();
+    types.add<age_input_link>();
     types.add<captcha_dlg>();
     types.add<capBtn>();
     types.add<btn_legal>();
@@ -48,7 +57,7 @@ void register_services(Engine& engine) {
     // The interstitial curtain's room.
     rooms.add({.name = rm_inter, .setup = [] { game_room_init("", false); }});
     // The age gate.
-    rooms.add({.name = "rm_age_input", .clear_color = c_white, .setup = setup_view});
+    rooms.add({.name = rm_age_input, .clear_color = c_white, .setup = rm_age_input_setup});
 
     Hooks& h = hooks();
     h.init_ads = init_ads;

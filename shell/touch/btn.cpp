@@ -14,7 +14,7 @@ namespace lt {
 void btn::on_left_press() {
     if (btn_frozen) return;
     if (btn_pos == 0) {
-        snd("fx_button");
+        if (btn_sound) snd("fx_button");
         btn_pos = btn_delta_pos;
         btn_start_scale_x = image_xscale;
         btn_start_scale_y = image_yscale;

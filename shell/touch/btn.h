@@ -37,6 +37,7 @@ class btn : public mtObj {
     double btn_end_scale_x = 0, btn_end_scale_y = 0;      // 95 % of it
     double btn_delta_pos = 0.1;                           // progress a frame
     bool btn_auto_align = true;  // align toward the nearer screen edge at room start
+    bool btn_sound = true;       // a press plays fx_button (a silent button clears it)
     int btn_align_type = 0;      // align_ui mode: 0 both axes, 1 vertical only
 
     void on_left_press() override;

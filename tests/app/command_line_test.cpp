@@ -307,6 +307,50 @@ TEST_F(CommandLine, AScriptJumpsThroughAPlatformerRoundAfterItsTutorial) {
               (std::vector<std::string>{"4_finish", "100_exit_success", "102_exit"}));
 }
 
+// The ad SDK asks for the age (a message of the script); the next way into the menu, back from
+// the letter map, opens the age gate, where the script taps the year, taps the wheel one row
+// down, presses OK and then Confirm: the menu follows and the age went to analytics.
+const char* const age_gate_script =
+    R"(10 message {"id": "iron_source", "type": "cmp", "action": "age_gate"}
+20 down 0 850 288
+22 up 0
+80 down 0 68 67
+82 up 0
+130 down 0 512 287
+132 up 0
+140 down 0 512 347
+142 up 0
+170 down 0 637 442
+172 up 0
+180 down 0 512 427
+182 up 0
+)";
+
+TEST_F(CommandLine, AScriptGoesThroughTheAgeGateIntoTheMenu) {
+    const GameRun r = run({"--video=none", "--frames", "240", "--trace", "--input",
+                           write("age.txt", age_gate_script).string()});
+    expect_traced_run(r, 240);
+    EXPECT_EQ(r.out.back(), "room rm_menu frame 240");
+    std::vector<std::string> rooms;
+    for (const std::string& line : r.out)
+        if (const auto at = line.find(" room ");
+            at != std::string::npos && line.rfind("frame", 0) == 0)
+            rooms.push_back(line.substr(at + 6));
+    const auto gate = std::find(rooms.begin(), rooms.end(), "rm_age_input");
+    ASSERT_NE(gate, rooms.end());
+    EXPECT_EQ(*std::prev(gate), "rm_menu") << "the menu's set-up sends the grown-up on";
+    EXPECT_EQ(*std::next(gate), "rm_menu");
+    EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+    std::istringstream reports(read_all(dir_ / "save" / "analytics.jsonl"));
+    bool reported = false;
+    for (std::string line; std::getline(reports, line);) {
+        const auto j = nlohmann::json::parse(line);
+        reported = reported || (j["event"] == "ads_counter" &&
+                                j.value("params", "") == R"({"age_gate":{"age_input":"14"}})");
+    }
+    EXPECT_TRUE(reported);
+}
+
 // The remote configuration of a file: only the raw events it enables go to analytics.jsonl, from
 // the frame after its answer; a broken file leaves the service offline, so nothing goes out.
 TEST_F(CommandLine, RemoteConfigurationFromAFileDecidesWhatIsReported) {

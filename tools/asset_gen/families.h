@@ -13,6 +13,7 @@ void add_letter_map(AssetPlan& plan);     // UI/map/letters/
 void add_shell_art(AssetPlan& plan);      // placeholder gear, hint hand, screen mask
 void add_splash(AssetPlan& plan);         // UI/win_end/transition_letters.json
 void add_ad_art(AssetPlan& plan);         // UI/ads/: the ad SDK stand-in's interstitial and banner
+void add_age_gate_art(AssetPlan& plan);   // UI/age_gate/
 void add_logo(AssetPlan& plan);           // UI/start/logo.json
 void add_sound_effects(AssetPlan& plan);  // sfx/ effects
 void add_music(AssetPlan& plan);          // sfx/ music tracks
