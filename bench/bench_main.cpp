@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "bench/age_gate_bench.h"
 #include "bench/bench_figures.h"
 #include "bench/bridge_bench.h"
 #include "bench/find_woods_bench.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     lt::bench::platformer_bench(o);
     lt::bench::popit_bench(o);
     lt::bench::race_bench(o);
+    lt::bench::age_gate_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
