@@ -14,27 +14,6 @@ namespace {
 
 using namespace palette;
 
-constexpr double panel_radius = 44;
-
-// A rounded panel filling the picture but for a margin, over a soft shadow.
-void panel(Canvas& c, double margin, Rgb rim, Rgb fill, double fill_alpha) {
-    cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height(), m = margin;
-    soft_shadow(
-        c,
-        [&](cairo_t* s) {
-            rounded_rect(s, m, m + 4, w - 2 * m, h - 2 * m - 4, panel_radius);
-            cairo_fill(s);
-        },
-        0, 2, 8, 0.3);
-    rounded_rect(cr, m, m, w - 2 * m, h - 2 * m, panel_radius);
-    set_color(cr, rim);
-    cairo_fill(cr);
-    rounded_rect(cr, m + 10, m + 10, w - 2 * m - 20, h - 2 * m - 20, panel_radius - 10);
-    set_color(cr, fill, fill_alpha);
-    cairo_fill(cr);
-}
-
 // Little coloured dots along the window's lower corners: friendly, out of the texts' way.
 void confetti(cairo_t* cr, double w, double h) {
     const Rgb colors[] = {pink, yellow, lime, purple, orange, teal};
@@ -49,7 +28,7 @@ void confetti(cairo_t* cr, double w, double h) {
 }
 
 void window_picture(Canvas& c) {
-    panel(c, 8, rgb(0x6cc3ff), white, 1);
+    rimmed_panel(c, rgb(0x6cc3ff), white, white);
     confetti(c.cr(), c.width(), c.height());
 }
 
@@ -72,7 +51,7 @@ void confirm_button(Canvas& c) {
 void wheel_picture(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
-    rounded_rect(cr, 8, 8, w - 16, h - 16, panel_radius);
+    rounded_rect(cr, 10, 10, w - 20, h - 20, 48);
     set_color(cr, rgb(0x586178), 0.97);
     cairo_fill(cr);
     const double bw = 250, top = cy - 92, bottom = cy + 114;

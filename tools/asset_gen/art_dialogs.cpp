@@ -102,21 +102,7 @@ void no_internet_picture(Canvas& c) {
 }
 
 void panel(Canvas& c, Rgb frame) {
-    cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height(), m = 10, r = 48;
-    soft_shadow(
-        c,
-        [&](cairo_t* s) {
-            rounded_rect(s, m, m + 6, w - 2 * m, h - 2 * m - 6, r);
-            cairo_fill(s);
-        },
-        0, 2, 8, 0.3);
-    rounded_rect(cr, m, m, w - 2 * m, h - 2 * m, r);
-    set_color(cr, frame);
-    cairo_fill(cr);
-    rounded_rect(cr, m + 10, m + 10, w - 2 * m - 20, h - 2 * m - 20, r - 10);
-    vertical_gradient(cr, m, h - m, rgb(0xfffdf4), rgb(0xfff4d6));
-    cairo_fill(cr);
+    rimmed_panel(c, frame, rgb(0xfffdf4), rgb(0xfff4d6));
 }
 
 // The left panel of the settings window: a ribbon with a gear on top; the switches and the

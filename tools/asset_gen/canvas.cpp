@@ -164,6 +164,24 @@ void soft_shadow(const Canvas& canvas, const std::function<void(cairo_t*)>& shap
     cairo_restore(cr);
 }
 
+void rimmed_panel(const Canvas& canvas, Rgb rim, Rgb top, Rgb bottom) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width(), h = canvas.height(), m = 10, r = 48;
+    soft_shadow(
+        canvas,
+        [&](cairo_t* s) {
+            rounded_rect(s, m, m + 6, w - 2 * m, h - 2 * m - 6, r);
+            cairo_fill(s);
+        },
+        0, 2, 8, 0.3);
+    rounded_rect(cr, m, m, w - 2 * m, h - 2 * m, r);
+    set_color(cr, rim);
+    cairo_fill(cr);
+    rounded_rect(cr, m + 10, m + 10, w - 2 * m - 20, h - 2 * m - 20, r - 10);
+    vertical_gradient(cr, m, h - m, top, bottom);
+    cairo_fill(cr);
+}
+
 void candy_rect(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base,
                 double lip) {
     // Lip: the darker base the face sits on.

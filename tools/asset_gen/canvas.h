@@ -91,6 +91,10 @@ void soft_shadow(const Canvas& canvas, const std::function<void(cairo_t*)>& shap
 void white_icon(const Canvas& canvas, const std::function<void(cairo_t*)>& paint,
                 double shadow = 0.35);
 
+// A rounded panel filling the canvas but for a 10-pixel margin, over a soft shadow: a 10-pixel
+// rim of `rim` round a face shaded from `top` to `bottom`.
+void rimmed_panel(const Canvas& canvas, Rgb rim, Rgb top, Rgb bottom);
+
 // A glossy button body: a darker lip below, a gradient face, a highlight on the upper half.
 void candy_rect(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base,
                 double lip = 8);
