@@ -82,12 +82,8 @@ void menu_transition_with_inter() {
 bool is_inter_end_report(const Message& m) {
     const std::string id = message_id(m);
     if (id != "iron_source" && id != "admob") return false;
-    const auto text = [&m](const char* key) {
-        const auto it = m.find(key);
-        return it != m.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    const std::string action = text("action");
-    return text("type") == "inter" && (action == "close" || action == "show");
+    const std::string action = message_text(m, "action");
+    return message_text(m, "type") == "inter" && (action == "close" || action == "show");
 }
 
 }  // namespace lt
