@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_touch.h"
 #include "platform/runtime/engine.h"
 #include "services/age_gate/age_input_list.h"
 #include "shell/rooms/room_change.h"
@@ -9,13 +10,6 @@
 namespace lt::bench {
 
 namespace {
-
-void touch(Engine& engine, int what, double x, double y) {
-    const auto [wx, wy] = engine.room_to_window(x, y);
-    if (what == 0) engine.input().touch_down(0, wx, wy);
-    if (what == 1) engine.input().touch_move(0, wx, wy);
-    if (what == 2) engine.input().touch_up(0);
-}
 
 void frames(Engine& engine, int n) {
     for (int i = 0; i < n; ++i) engine.run_frame();
@@ -31,22 +25,20 @@ void age_gate_bench(EngineOptions options) {
     for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
     room_goto_ext("rm_age_input");
     frames(engine, 30);
-    touch(engine, 0, 512, 287);
-    frames(engine, 1);
-    touch(engine, 2, 0, 0);
+    tap(engine, 512, 287);  // the year: the wheel opens
     frames(engine, 6);
     const auto& stats = engine.frame_stats();
     const std::size_t from = stats.update_ms.size();
     // Flings toward the old years and back, each let go and left to come to rest.
     for (int fling = 0; fling < 20; ++fling) {
         const double y0 = fling % 4 < 2 ? 360 : 220, y1 = fling % 4 < 2 ? 220 : 360;
-        touch(engine, 0, 512, y0);
+        finger_down(engine, 512, y0);
         frames(engine, 1);
         for (int i = 1; i <= 3; ++i) {
-            touch(engine, 1, 512, y0 + (y1 - y0) * i / 3);
+            finger_move(engine, 512, y0 + (y1 - y0) * i / 3);
             frames(engine, 1);
         }
-        touch(engine, 2, 0, 0);
+        engine.input().touch_up(0);
         for (int i = 0; i < 120; ++i) {
             engine.run_frame();
             const auto* wheel = engine.world().first<age_input_list>();

@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_touch.h"
 #include "letter_games/bridge/bridge_controller.h"
 #include "letter_games/bridge/bridge_placement.h"
 #include "letter_games/bridge/bridge_wood.h"
@@ -40,8 +41,7 @@ void drag_into_gap(Engine& engine) {
     if (!w || !gap) return;
     const EntityId plank = w->id();
     double fx = w->x, fy = w->y;
-    auto [wx, wy] = engine.room_to_window(fx, fy);
-    engine.input().touch_down(0, wx, wy);
+    finger_down(engine, fx, fy);
     for (int i = 0; i < 600; ++i) {
         const auto* p = engine.world().get<bridge_wood>(plank);
         if (!p || p->snapping() || p->placed) break;
@@ -52,8 +52,7 @@ void drag_into_gap(Engine& engine) {
                 fx += dx / d * step;
                 fy += dy / d * step;
             }
-            std::tie(wx, wy) = engine.room_to_window(fx, fy);
-            engine.input().touch_move(0, wx, wy);
+            finger_move(engine, fx, fy);
         }
         engine.run_frame();
     }

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_touch.h"
 #include "letter_games/find_woods/wood_controller.h"
 #include "letter_games/find_woods/wood_entity.h"
 #include "platform/runtime/engine.h"
@@ -34,8 +35,7 @@ void find_woods_bench(EngineOptions options) {
         for (int frame = 0; frame < 3000 && wood_control(); ++frame) {
             const wood_entity* e = topmost_untapped();
             if (frame % tap_every == 0 && e) {
-                const auto [wx, wy] = engine.room_to_window(e->x, e->y);
-                engine.input().touch_down(0, wx, wy);
+                finger_down(engine, e->x, e->y);
             } else if (frame % tap_every == 1) {
                 engine.input().touch_up(0);
             }

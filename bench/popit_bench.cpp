@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_touch.h"
 #include "infinite_games/popit/popit_bubble.h"
 #include "infinite_games/popit/popit_control.h"
 #include "platform/device/ad_service.h"
@@ -15,14 +16,6 @@ namespace {
 
 constexpr int boards = 5;
 constexpr int tap_gap = 8;  // frames from one tap to the next, a quick child
-
-// A tap of a finger at a room position: down for a frame, then up.
-void tap(Engine& engine, double x, double y) {
-    const auto [wx, wy] = engine.room_to_window(x, y);
-    engine.input().touch_down(0, wx, wy);
-    engine.run_frame();
-    engine.input().touch_up(0);
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_touch.h"
 #include "letter_games/tracing/tracing_character.h"
 #include "platform/runtime/engine.h"
 #include "shell/globals.h"
@@ -26,8 +27,7 @@ int trace_stroke(Engine& engine) {
     tracing_character* c = tracing_walker();
     const int n = c->current_element;
     double arc = 0;
-    auto [wx, wy] = engine.room_to_window(c->x, c->y);
-    engine.input().touch_down(0, wx, wy);
+    finger_down(engine, c->x, c->y);
     int frames = 0;
     for (; frames < 3000; ++frames) {
         c = tracing_walker();
@@ -35,8 +35,7 @@ int trace_stroke(Engine& engine) {
         const double length = c->character_path->length();
         arc = std::min({arc + finger_speed, c->stroke_fraction() * length + finger_lead, length});
         const PathPoint p = c->character_path->point_at(arc / length);
-        std::tie(wx, wy) = engine.room_to_window(p.x + std::sin(frames * 0.7), p.y);
-        engine.input().touch_move(0, wx, wy);
+        finger_move(engine, p.x + std::sin(frames * 0.7), p.y);
         engine.run_frame();
     }
     engine.input().touch_up(0);
