@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_touch.h"
 #include "infinite_games/race/race_character.h"
 #include "infinite_games/race/race_control.h"
 #include "platform/device/ad_service.h"
@@ -36,8 +37,7 @@ void race_bench(EngineOptions options) {
             if (!held) {
                 // A finger on the middle of the screen, where only the touch area lies.
                 const camera_control* cam = engine.world().first<camera_control>();
-                const auto [wx, wy] = engine.room_to_window(cam->x, cam->y);
-                engine.input().touch_down(0, wx, wy);
+                finger_down(engine, cam->x, cam->y);
                 held = true;
             }
             engine.run_frame();
