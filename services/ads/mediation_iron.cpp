@@ -169,7 +169,7 @@ void mediation_iron::set_banner_position(const std::string& room) {
 }
 
 void mediation_iron::on_draw_gui() {
-    if (g().ad != 1 || !sdk().banner_on_display()) return;
+    if (!sdk().banner_on_display()) return;
     Gfx& gfx = engine().gfx();
     const BannerGlow glow = banner_glow(xx_pad, yy_pad, b_width, b_height);
     gfx.draw_rect(glow.solid[0], glow.solid[1], glow.solid[2], glow.solid[3], banner_glow_color, 1);
