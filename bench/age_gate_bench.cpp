@@ -1,8 +1,7 @@
 #include "bench/age_gate_bench.h"
 
-#include "app/game.h"
 #include "bench/bench_figures.h"
-#include "bench/bench_touch.h"
+#include "bench/bench_play.h"
 #include "platform/runtime/engine.h"
 #include "services/age_gate/age_input_list.h"
 #include "shell/rooms/room_change.h"
@@ -18,11 +17,8 @@ void frames(Engine& engine, int n) {
 }  // namespace
 
 void age_gate_bench(EngineOptions options) {
-    options.frame_stats = true;
-    Engine engine(options);
-    register_game(engine);
-    engine.start(first_room);
-    for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
+    const auto game = game_in_menu(options);
+    Engine& engine = *game;
     room_goto_ext("rm_age_input");
     frames(engine, 30);
     tap(engine, 512, 287);  // the year: the wheel opens

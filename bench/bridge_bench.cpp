@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "bench/bench_figures.h"
-#include "bench/bench_touch.h"
+#include "bench/bench_play.h"
 #include "letter_games/bridge/bridge_controller.h"
 #include "letter_games/bridge/bridge_placement.h"
 #include "letter_games/bridge/bridge_wood.h"
@@ -62,11 +61,8 @@ void drag_into_gap(Engine& engine) {
 }  // namespace
 
 void bridge_bench(EngineOptions options) {
-    options.frame_stats = true;
-    Engine engine(options);
-    register_game(engine);
-    engine.start(first_room);
-    for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
+    const auto game = game_in_menu(options);
+    Engine& engine = *game;
     g().setting.set("tutor_bridge", 0);
     PlayedFrames played;
     const auto& stats = engine.frame_stats();

@@ -1,8 +1,7 @@
 #include "bench/find_woods_bench.h"
 
-#include "app/game.h"
 #include "bench/bench_figures.h"
-#include "bench/bench_touch.h"
+#include "bench/bench_play.h"
 #include "letter_games/find_woods/wood_controller.h"
 #include "letter_games/find_woods/wood_entity.h"
 #include "platform/runtime/engine.h"
@@ -18,11 +17,8 @@ constexpr int tap_every = 12;  // frames between two taps, a child's quick pace
 }  // namespace
 
 void find_woods_bench(EngineOptions options) {
-    options.frame_stats = true;
-    Engine engine(options);
-    register_game(engine);
-    engine.start(first_room);
-    for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
+    const auto game = game_in_menu(options);
+    Engine& engine = *game;
     g().setting.set("tutor_woods", 0);
     PlayedFrames played;
     const auto& stats = engine.frame_stats();

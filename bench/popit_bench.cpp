@@ -1,8 +1,7 @@
 #include "bench/popit_bench.h"
 
-#include "app/game.h"
 #include "bench/bench_figures.h"
-#include "bench/bench_touch.h"
+#include "bench/bench_play.h"
 #include "infinite_games/popit/popit_bubble.h"
 #include "infinite_games/popit/popit_control.h"
 #include "platform/device/ad_service.h"
@@ -20,11 +19,8 @@ constexpr int tap_gap = 8;  // frames from one tap to the next, a quick child
 }  // namespace
 
 void popit_bench(EngineOptions options) {
-    options.frame_stats = true;
-    Engine engine(options);
-    register_game(engine);
-    engine.start(first_room);
-    for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
+    const auto game = game_in_menu(options);
+    Engine& engine = *game;
     g().setting.set("tutor_popit", 0);
     room_goto_ext("rm_game_popit");
     auto control = [&] { return engine.world().first<popit_control>(); };

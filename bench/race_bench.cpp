@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game.h"
 #include "bench/bench_figures.h"
-#include "bench/bench_touch.h"
+#include "bench/bench_play.h"
 #include "infinite_games/race/race_character.h"
 #include "infinite_games/race/race_control.h"
 #include "platform/device/ad_service.h"
@@ -16,11 +15,8 @@
 namespace lt::bench {
 
 void race_bench(EngineOptions options) {
-    options.frame_stats = true;
-    Engine engine(options);
-    register_game(engine);
-    engine.start(first_room);
-    for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
+    const auto game = game_in_menu(options);
+    Engine& engine = *game;
     g().setting.set("race_tutor_help", 0);
     g().setting.set("race_horn_help", 0);
     room_goto_ext("rm_game_race");

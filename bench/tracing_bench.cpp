@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "bench/bench_figures.h"
-#include "bench/bench_touch.h"
+#include "bench/bench_play.h"
 #include "letter_games/tracing/tracing_character.h"
 #include "platform/runtime/engine.h"
 #include "shell/globals.h"
@@ -45,11 +44,8 @@ int trace_stroke(Engine& engine) {
 }  // namespace
 
 void tracing_bench(EngineOptions options) {
-    options.frame_stats = true;
-    Engine engine(options);
-    register_game(engine);
-    engine.start(first_room);
-    for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
+    const auto game = game_in_menu(options);
+    Engine& engine = *game;
     g().setting.set("tutor_tracing", 0);
     PlayedFrames played;
     const auto& stats = engine.frame_stats();
