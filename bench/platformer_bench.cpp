@@ -1,7 +1,7 @@
 #include "bench/platformer_bench.h"
 
-#include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_play.h"
 #include "letter_games/platformer/platformer_control.h"
 #include "platform/runtime/engine.h"
 #include "shell/globals.h"
@@ -18,11 +18,8 @@ constexpr int rounds = 3;
 }  // namespace
 
 void platformer_bench(EngineOptions options) {
-    options.frame_stats = true;
-    Engine engine(options);
-    register_game(engine);
-    engine.start(first_room);
-    for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
+    const auto game = game_in_menu(options);
+    Engine& engine = *game;
     g().setting.set("tutor_platformer", 0);
     g().infinite_game = true;
     room_goto_ext("rm_game_platformer");
@@ -35,8 +32,7 @@ void platformer_bench(EngineOptions options) {
         if (!ctl || ctl->iteration >= rounds) break;
         const camera_control* cam = engine.world().first<camera_control>();
         if (frame % tap_every == 0 && cam) {
-            const auto [wx, wy] = engine.room_to_window(cam->x, cam->y);
-            engine.input().touch_down(0, wx, wy);
+            finger_down(engine, cam->x, cam->y);
         } else if (frame % tap_every == 1) {
             engine.input().touch_up(0);
         }
