@@ -36,6 +36,9 @@ constexpr double later_stroke_speed = 10;
 constexpr int next_stroke_sfx_delay = 10;
 constexpr double basket_y = 400, basket_speed = 16, basket_leave_speed = 100;
 constexpr double close_up_rise_speed = 100, close_up_sink_speed = 64;
+// The close-up is drawn this much larger; once risen it stands this much lower (its feet below
+// the screen's bottom edge) and waves.
+constexpr double close_up_scale = 2.4, close_up_drop = 200;
 
 // Alarms: 0 the jump onto the letter, 1 the hint timer, 2 the jump sound.
 constexpr int alarm_jump_onto_letter = 0, alarm_hint = 1, alarm_jump_sfx = 2;
@@ -133,10 +136,12 @@ void tracing_character::on_animation_end() {
     if (close_up_) {
         if (a == "action_close_up_1") {
             path_end();
+            y += close_up_drop;
             play("idle9");
         } else if (a == "idle9") {
             play("action_close_up_2");
-            path_blackout = line_path(x, y + 1, x, g().view_y + g().game_height + 300);
+            path_blackout =
+                line_path(x, y + 1, x, g().view_y + g().game_height + 300 + close_up_drop);
             follow(path_blackout, close_up_sink_speed);
             if (tracing_basket* b = basket())
                 b->slide_to(g().view_x + g().game_width + 100, b->y, basket_speed);
@@ -252,6 +257,8 @@ void tracing_character::finish_tracing() {
 }
 
 void tracing_character::start_close_up() {
+    image_xscale = image_yscale = close_up_scale;
+    if (SkeletonInstance* s = skeleton()) s->set_slot_color("shadow", c_white, 0);
     play("action_close_up_1");
     path_blackout = line_path(x, y + 1, x, drop_to_y);
     follow(path_blackout, close_up_rise_speed);

@@ -235,7 +235,7 @@ std::vector<Cell> scenes(const std::filesystem::path& root) {
     close_up.pop_back();
     for (std::size_t i = 2; i < close_up.size(); ++i) close_up[i].alpha = 0.5;
     close_up.push_back(veil(0.6));
-    close_up.push_back({"", 512, 400, 1, -1, 1, character_spec(), "idle9", "", 24});
+    close_up.push_back({"", 512, 600, 2.4, -1, 1, character_spec(), "idle9", "", 24});
     close_up.push_back({"", 800, 400, 1, -1, 1, tracing_basket_spec(), "idle_3", "skin_k"});
     cells.push_back(scene_cell("scene: tracing k, close-up", root, 1024, 575, close_up));
     cells.push_back(

@@ -7,8 +7,10 @@ namespace lt::assets::character {
 
 namespace {
 
-// The close-up: larger, the feet below the screen's bottom edge.
-constexpr double close_scale = 2.4, close_y = -200;
+// The close-up is drawn 2.4 times as large by the game, which stands the character 200 units
+// lower once it has risen ("idle9" is the plain wave the other games play too). Its moves here are
+// in the character's own units: the rise ends 200 room units below where the entity stands.
+constexpr double close_scale = 2.4, close_y = -200 / close_scale;
 
 }  // namespace
 
@@ -87,16 +89,14 @@ std::vector<AnimationSpec> tracing_animations() {
             .alpha("shadow", {{0, 0}, {6, 0.3}, {10, 1}})
             .done());
 
-    // The close-up: large, rising from below the screen, waving, then sinking away.
-    const std::vector<Key> big = {{0, close_scale, close_scale}};
+    // The close-up: rising from below the screen, waving, then sinking away.
     out.push_back(
         Anim("action_close_up_1")
             .view(View::Front)
             .show("face", {{0, "face_happy"}, {28, "face_front"}})
-            .scale("main", big)
-            .move("main", {{0, 0, -1100},
-                           {14, 0, close_y + 40},
-                           {19, 0, close_y - 25},
+            .move("main", {{0, 0, -1100 / close_scale},
+                           {14, 0, close_y + 40 / close_scale},
+                           {19, 0, close_y - 25 / close_scale},
                            {24, 0, close_y},
                            {50, 0, close_y}})
             .scale("body", {{0, 0.92, 1.08}, {14, 0.95, 1.06}, {20, 1.04, 0.96}, {26, 1, 1}})
@@ -114,20 +114,19 @@ std::vector<AnimationSpec> tracing_animations() {
                            {35, "face_front"},
                            {58, "face_happy"},
                            {84, "face_front"}})
-            .scale("main", big)
-            .move("main", {{0, 0, close_y}, {90, 0, close_y}})
             .scale("body", {{0, 1, 1}, {22, 1.03, 0.97}, {45, 1, 1}, {68, 1.03, 0.97}, {90, 1, 1}})
             .rotate("arm_r",
                     {{0, 140}, {15, 165}, {30, 125}, {45, 165}, {60, 125}, {75, 160}, {90, 140}})
             .rotate("arm_l", {{0, -20}, {45, -28}, {90, -20}})
             .rotate("ant_l", {{0, 0}, {22, 8}, {45, 0}, {68, 8}, {90, 0}})
             .rotate("ant_r", {{0, 0}, {22, -8}, {45, 0}, {68, -8}, {90, 0}})
-            .alpha("shadow", {{0, 0}})
             .done());
+    // From where "idle9" stands.
     out.push_back(Anim("action_close_up_2")
                       .view(View::Front, "face_happy")
-                      .scale("main", big)
-                      .move("main", {{0, 0, close_y}, {8, 0, close_y + 30}, {30, 0, -1100}})
+                      .move("main", {{0, 0, 0},
+                                     {8, 0, 30 / close_scale},
+                                     {30, 0, (-1100 - close_y * close_scale) / close_scale}})
                       .rotate("arm_r", {{0, 140}, {6, 170}, {12, 120}, {18, 165}, {30, 150}})
                       .rotate("arm_l", {{0, -20}, {30, -20}})
                       .rotate("ant_l", {{0, 0}, {8, -10}, {30, 20}})
