@@ -85,6 +85,7 @@ std::vector<AnimationSpec> race_animations();
 // The race's scooter: its pictures, bone, slots and attachments, shown only by the race.
 void add_scooter(SkeletonSpec& spec);
 std::vector<AnimationSpec> platformer_animations();
+std::vector<AnimationSpec> assemble_animations();
 
 }  // namespace character
 }  // namespace lt::assets

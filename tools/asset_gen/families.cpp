@@ -26,6 +26,8 @@ AssetPlan build_plan() {
     add_bridge(plan);
     add_race_art(plan);
     add_platformer_art(plan);
+    add_assemble_art(plan);
+    add_bath_art(plan);
     return plan;
 }
 

@@ -27,6 +27,8 @@ void add_popit_art(AssetPlan& plan);      // infinite_games/popit/, sfx/na_pop_i
 void add_bridge(AssetPlan& plan);         // games/bridge/, sfx/na_bridges_*
 void add_race_art(AssetPlan& plan);       // infinite_games/race/, the race's sfx/
 void add_platformer_art(AssetPlan& plan);  // games/platformer/, items/, sfx/na_platformer_*
+void add_assemble_art(AssetPlan& plan);   // infinite_games/assemble/ and its sounds
+void add_bath_art(AssetPlan& plan);       // games/bath/ and its sounds
 
 // Every family: the whole plan.
 AssetPlan build_plan();

@@ -271,6 +271,7 @@ std::shared_ptr<SkeletonSpec> make_spec() {
     for (AnimationSpec& a : character::race_animations()) spec->animations.push_back(std::move(a));
     for (AnimationSpec& a : character::platformer_animations())
         spec->animations.push_back(std::move(a));
+    for (auto& a : character::assemble_animations()) spec->animations.push_back(std::move(a));
     return spec;
 }
 

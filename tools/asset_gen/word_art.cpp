@@ -148,6 +148,10 @@ bool has_word_picture(std::string_view word) {
 void draw_word_picture(Canvas& canvas, std::string_view word) {
     const word_art::Drawing* d = find_drawing(word);
     if (!d) throw std::runtime_error("no drawing of the word \"" + std::string(word) + "\"");
+    draw_kit_picture(canvas, d->draw);
+}
+
+void draw_kit_picture(Canvas& canvas, word_art::Draw draw) {
     cairo_t* cr = canvas.cr();
     // A margin keeps the shadow inside the square.
     const double s = 0.92 * std::min(canvas.width(), canvas.height()) / double(word_picture_size);
@@ -156,7 +160,7 @@ void draw_word_picture(Canvas& canvas, std::string_view word) {
     cairo_translate(cr, (canvas.width() - word_picture_size * s) / 2,
                     (canvas.height() - word_picture_size * s) / 2);
     cairo_scale(cr, s, s);
-    d->draw(cr);
+    draw(cr);
     cairo_restore(cr);
     cairo_pattern_t* art = cairo_pop_group(cr);
 

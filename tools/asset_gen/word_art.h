@@ -18,4 +18,10 @@ bool has_word_picture(std::string_view word);
 // std::runtime_error for a word without a drawing.
 void draw_word_picture(Canvas& canvas, std::string_view word);
 
+namespace word_art {
+using Draw = void (*)(cairo_t*);
+}
+// A drawing of the kit (made for the 300 x 300 square) drawn the same way.
+void draw_kit_picture(Canvas& canvas, word_art::Draw draw);
+
 }  // namespace lt::assets

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "tools/asset_gen/canvas.h"
+#include "tools/asset_gen/word_art.h"
 
 namespace lt::assets::word_art {
 
-using Draw = void (*)(cairo_t*);
 struct Drawing {
     const char* word;
     Draw draw;
