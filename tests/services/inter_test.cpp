@@ -35,9 +35,14 @@ class player : public Entity {
     void on_draw() override {}
 };
 
+// A game room with nothing of its own in it, so that what the curtain keeps aside is what the
+// test put there.
+constexpr const char* still_room = "rm_curtain_test";
+
 void register_inter_types(Engine& e) {
     register_with_probes(e);
     e.types().add<player>();
+    e.rooms().add({.name = still_room, .setup = [] { game_room_init("", true); }});
 }
 
 HarnessOptions options(Os os = Os::Desktop, const std::string& room = "rm_game_bath") {
@@ -61,8 +66,8 @@ class Curtain : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(Curtain, ReturnsToTheSameRoomWithItsEntitiesAndCallsBackThere) {
     const Answer answer = GetParam();
-    Harness h(options());
-    ASSERT_TRUE(run_until_settled(h, "rm_game_bath"));
+    Harness h(options(Os::Desktop, still_room));
+    ASSERT_TRUE(run_until_settled(h, still_room));
     auto* p = h.world().create<player>(0, 0);
     const EntityId pid = p->id();
     auto* button = add_probe(h, "B", 300, 300);
@@ -89,9 +94,10 @@ TEST_P(Curtain, ReturnsToTheSameRoomWithItsEntitiesAndCallsBackThere) {
         h.post({{"id", "iron_source"}, {"type", "inter"}, {"action", "close"}, {"sta", 1}});
     if (answer == Answer::ShowFailed)
         h.post({{"id", "admob"}, {"type", "inter"}, {"action", "show"}, {"sta", 0}});
-    h.run_until([&] { return h.room() == "rm_game_bath"; }, seconds(2), "the return");
+    h.run_until([&] { return h.room() == still_room; }, seconds(2), "the return");
     const int asked = t.frame_of("room rm_inter") + 31;
-    EXPECT_EQ(t.frame_of("room rm_game_bath"), answer == Answer::None ? asked + 60 : asked + 1);
+    EXPECT_EQ(t.frame_of(std::string("room ") + still_room),
+              answer == Answer::None ? asked + 60 : asked + 1);
     EXPECT_EQ(h.logged("ERROR : inter_setup : inter timeout"), answer == Answer::None);
 
     p = h.world().get<player>(pid);
@@ -101,8 +107,8 @@ TEST_P(Curtain, ReturnsToTheSameRoomWithItsEntitiesAndCallsBackThere) {
     EXPECT_EQ(p->alarm(2), alarm - 1) << "its alarm stood still";
     ASSERT_NE(h.world().get<probe_btn>(bid), nullptr);
     EXPECT_DOUBLE_EQ(h.world().get<probe_btn>(bid)->image_xscale, 1.5);
-    EXPECT_EQ(notes, (std::vector<std::string>{"room start in rm_game_bath",
-                                               "callback 5 in rm_game_bath"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{std::string("room start in ") + still_room,
+                                               std::string("callback 5 in ") + still_room}));
     EXPECT_FALSE(audio.is_paused(music));
     EXPECT_FALSE(h.world().room_persistent());
     EXPECT_EQ(h.count("inter_setup") + h.count("blur"), 0);

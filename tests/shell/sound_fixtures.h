@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "platform/engine/entity.h"
+#include "shell/rooms/room_change.h"
 #include "tests/audio/audio_fixtures.h"
 #include "tests/harness/harness.h"
 #include "tests/shell/shell_fixtures.h"
@@ -62,7 +63,10 @@ inline void PrintTo(const callback_probe::Call& c, std::ostream* os) {
     *os << "event " << c.event << " at frame " << c.frame;
 }
 
-// The whole game on the fixture assets, settled in `room`.
+// A game room without a game in it: its music is the games' track and nothing else sounds.
+inline constexpr const char* quiet_room = "rm_quiet_game";
+
+// The whole game on the fixture assets, with the quiet room, settled in `room`.
 inline HarnessOptions sound_options(const SoundFixtures& f, const std::string& room) {
     HarnessOptions o;
     o.assets_dir = f.dir();
@@ -70,6 +74,7 @@ inline HarnessOptions sound_options(const SoundFixtures& f, const std::string& r
     o.register_types = [](Engine& e) {
         register_game(e);
         e.types().add<callback_probe>();
+        e.rooms().add({.name = quiet_room, .setup = [] { game_room_init("", true); }});
     };
     return o;
 }

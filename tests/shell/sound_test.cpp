@@ -36,7 +36,7 @@ snd_stream* holder_of(Harness& h, PlayId play) {
 }
 
 TEST(Snd, PlaysEffectsAndTracksOnlyWhileTheMusicSwitchIsOn) {
-    Settled run("rm_game_bath");
+    Settled run(quiet_room);
     Harness& h = run.h;
     Audio& audio = h.engine().audio();
     const PlayId pop = snd("pop");
@@ -54,7 +54,7 @@ TEST(Snd, PlaysEffectsAndTracksOnlyWhileTheMusicSwitchIsOn) {
 }
 
 TEST(Snd, AStreamHolderFreesItsStreamOnTheTenthSilentStep) {
-    Settled run("rm_game_bath");
+    Settled run(quiet_room);
     Harness& h = run.h;
     Audio& audio = h.engine().audio();
     const std::uint64_t start = h.frame();
@@ -77,7 +77,7 @@ TEST(Snd, AStreamHolderFreesItsStreamOnTheTenthSilentStep) {
 }
 
 TEST(Snd, ASessionStopsItsScreensEffectsAndNeverTheMusic) {
-    Settled run("rm_game_bath");
+    Settled run(quiet_room);
     Harness& h = run.h;
     Audio& audio = h.engine().audio();
     const PlayId before = snd("pop", true);  // no session open yet
@@ -99,7 +99,7 @@ TEST(Snd, ASessionStopsItsScreensEffectsAndNeverTheMusic) {
 }
 
 TEST(Snd, TheMusicSwitchSilencesTheTracksWhichRunOn) {
-    Settled run("rm_game_bath");
+    Settled run(quiet_room);
     Harness& h = run.h;
     Audio& audio = h.engine().audio();
     const SoundRef actions = music_ref({actions_snd});
@@ -187,8 +187,8 @@ TEST(Snd, AFreedStreamLeavesNoMusicBehind) {
     audio.stop(PlayId{g().cur_music.handle});  // as the voice limit would
     h.run_frames(10);
     EXPECT_TRUE(g().cur_music.none());
-    room_goto_ext("rm_game_bath");
-    run_until_settled(h, "rm_game_bath");
+    room_goto_ext(quiet_room);
+    run_until_settled(h, quiet_room);
     EXPECT_EQ(g().cur_music, (MusicRef{actions_snd}));
     EXPECT_TRUE(music_playing(g().cur_music));
 }

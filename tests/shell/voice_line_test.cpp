@@ -26,11 +26,11 @@ using Call = callback_probe::Call;
 
 // A game settled in a plain game room on the fixture assets, with a callback probe.
 struct VoiceRun {
-    Harness h{sound_options(fixtures(), "rm_game_bath")};
+    Harness h{sound_options(fixtures(), quiet_room)};
     EntityId probe;
 
     VoiceRun() {
-        run_until_settled(h, "rm_game_bath");
+        run_until_settled(h, quiet_room);
         probe = h.world().create<callback_probe>(0, 0)->id();
     }
     const std::vector<Call>& calls() { return h.world().get<callback_probe>(probe)->calls; }
