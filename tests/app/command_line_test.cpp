@@ -351,6 +351,76 @@ TEST_F(CommandLine, AScriptGoesThroughTheAgeGateIntoTheMenu) {
     EXPECT_TRUE(reported);
 }
 
+// A scripted child in an endless game: every line of analytics.jsonl of two runs with the same seed
+// and the same script, and how many of them are the game's own group.
+struct ScriptedPlay {
+    std::vector<std::string> first, second;
+    int in_group = 0;
+};
+
+// Drags from each of the assemble game's eight letter spots to the word row and to the sky, once
+// the tutorial's hand has shown the first letter.
+std::string assemble_script() {
+    const double spots[8][2] = {{277, 147}, {487, 170}, {710, 192}, {924, 255},
+                                {201, 508}, {417, 485}, {603, 470}, {817, 505}};
+    std::ostringstream s;
+    int f = 320;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& spot : spots) {
+            const double tx = round == 0 ? 512 : 420, ty = round == 0 ? 340 : 260;
+            s << f << " down 0 " << spot[0] << ' ' << spot[1] << '\n';
+            for (int i = 1; i <= 20; ++i)
+                s << f + i << " move 0 " << spot[0] + (tx - spot[0]) * i / 20 << ' '
+                  << spot[1] + (ty - spot[1]) * i / 20 << '\n';
+            s << f + 21 << " up 0\n";
+            f += 45;
+        }
+    return s.str();
+}
+
+// Taps over the bath's bubbles as they rise, a finger that never rests.
+std::string bath_script() {
+    std::ostringstream s;
+    for (int k = 0; k < 150; ++k) {
+        const int f = 200 + 6 * k;
+        s << f << " down 0 " << 500 + (k * 37) % 210 << ' ' << 140 + (k * 53) % 230 << '\n';
+        s << f + 2 << " up 0\n";
+    }
+    return s.str();
+}
+
+TEST_F(CommandLine, AScriptPlaysEachEndlessGameAndTheSameSeedGivesTheSameAnalytics) {
+    struct Game {
+        const char* room;
+        const char* group;
+        std::string script;
+        int frames;
+    };
+    for (const Game& game : {Game{"rm_game_assemble", "word_clouds", assemble_script(), 1100},
+                             Game{"rm_game_bath", "soap_bubbles", bath_script(), 1200}}) {
+        SCOPED_TRACE(game.room);
+        ScriptedPlay play;
+        const fs::path script = write("play.txt", game.script);
+        for (auto* lines : {&play.first, &play.second}) {
+            fs::remove_all(dir_ / "save");
+            const GameRun r = run({"--video=none", "--frames", std::to_string(game.frames),
+                                   "--goto", game.room, "--input", script.string()});
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(r.out.back(),
+                      std::string("room ") + game.room + " frame " + std::to_string(game.frames));
+            EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+            std::istringstream in(read_all(dir_ / "save" / "analytics.jsonl"));
+            for (std::string line; std::getline(in, line);) lines->push_back(line);
+        }
+        for (const std::string& line : play.first)
+            play.in_group +=
+                line.find(std::string("+") + game.group + "_all_sessions") != std::string::npos;
+        // More than the room's entering: the script's touches played.
+        EXPECT_GE(play.in_group, 3);
+        EXPECT_EQ(play.first, play.second);
+    }
+}
+
 // The remote configuration of a file: only the raw events it enables go to analytics.jsonl, from
 // the frame after its answer; a broken file leaves the service offline, so nothing goes out.
 TEST_F(CommandLine, RemoteConfigurationFromAFileDecidesWhatIsReported) {
