@@ -13,6 +13,7 @@
 #include "tools/asset_gen/families.h"
 #include "tools/asset_gen/letter_art.h"
 #include "tools/asset_gen/picture.h"
+#include "tools/asset_gen/scenery.h"
 #include "tools/asset_gen/skeleton_spec.h"
 
 namespace lt::assets {
@@ -141,20 +142,9 @@ std::shared_ptr<SkeletonSpec> stars_spec() {
 
 // ---- The sky and the clouds ----------------------------------------------------------------
 
-// A soft puffy cloud; drawn three times across the tile's width so the tile wraps seamlessly.
+// A distant cloud, drawn three times across the tile's width so the tile wraps seamlessly.
 void far_cloud(cairo_t* cr, double x, double y, double s, double alpha) {
-    for (double dx : {-double(tile_w), 0.0, double(tile_w)}) {
-        cairo_new_path(cr);
-        for (auto [px, py, r] : {std::tuple{-0.55, 0.12, 0.36}, std::tuple{-0.15, -0.12, 0.46},
-                                 std::tuple{0.35, 0.0, 0.4}, std::tuple{0.72, 0.16, 0.26}}) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x + dx + px * s, y + py * s, r * s, 0, 2 * M_PI);
-        }
-        rounded_rect(cr, x + dx - 0.8 * s, y + 0.02 * s, 1.7 * s, 0.4 * s, 0.2 * s);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        set_color(cr, white, alpha);
-        cairo_fill(cr);
-    }
+    for (double dx : {-double(tile_w), 0.0, double(tile_w)}) cloud(cr, x + dx, y, s, alpha);
 }
 
 // A band of hills whose waves repeat a whole number of times across the tile.

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/asset_gen/assemble_art.h"
+#include "tools/asset_gen/bath_art.h"
 #include "tools/asset_gen/bridge_art.h"
 #include "tools/asset_gen/character_rig.h"
 #include "tools/asset_gen/props_art.h"
@@ -511,6 +513,29 @@ std::vector<SkeletonPreview> skeleton_previews() {
     out.push_back({character->path, "action_jump_down_2", {6, 10, 13, 18}, character});
     for (const char* close : {"action_close_up_1", "idle9", "action_close_up_2"})
         out.push_back({character->path, close, {0, 14, 24, 40}, character});
+    out.push_back({character->path, "action_jump_platformer", {0, 6, 10, 16}, character});
+    for (const char* fly : {"idle_fly_platformer", "idle_fly_platformer2"})
+        out.push_back({character->path, fly, {0, 12}, character});
+    out.push_back({character->path, "idle_fall_platformer", {0, 6, 11, 22}, character});
+    out.push_back({character->path, "action_jump_side", {0, 5, 15}, character});
+    for (const char* idle : {"idle2", "idle3", "idle5", "idle6", "idle7", "idle8", "idle10"})
+        out.push_back({character->path, idle, {16, 30}, character});
+    const auto letter = assemble_letter_spec(0);
+    out.push_back({letter->path, "action", {0, 4, 10, 22}, letter});
+    const auto stars = assemble_stars_spec();
+    out.push_back({stars->path, "action", {4, 12, 24}, stars});
+    const auto bather = bath_character_spec();
+    out.push_back({bather->path, "idle_in_bath", {0, 60}, bather});
+    out.push_back({bather->path, "action_in_bath", {0, 22, 60, 149}, bather});
+    const auto bath_item = bath_item_spec();
+    out.push_back({bath_item->path, "action_1", {6, 22}, bath_item, "skin_a"});
+    out.push_back({bath_item->path, "action_2", {6, 14}, bath_item, "skin_ship"});
+    out.push_back({bath_item->path, "idle_2", {0}, bath_item, "skin_dolphin"});
+    out.push_back({bath_item->path, "action_3", {15}, bath_item, "skin_submarine"});
+    const auto bubble = bath_bubble_spec();
+    out.push_back({bubble->path, "action_1", {4, 12, 26}, bubble, "pink"});
+    out.push_back({bubble->path, "idle_2", {10}, bubble, "pink"});
+    out.push_back({bubble->path, "action_2", {4, 10}, bubble, "white"});
     const auto basket = tracing_basket_spec();
     out.push_back({basket->path, "idle_0", {0}, basket, "skin_a"});
     out.push_back({basket->path, "action_2", {0, 6, 12, 24}, basket, "skin_b"});
