@@ -13,6 +13,7 @@
 #include "bench/age_gate_bench.h"
 #include "bench/bench_figures.h"
 #include "bench/bridge_bench.h"
+#include "bench/endless_games_bench.h"
 #include "bench/find_woods_bench.h"
 #include "bench/platformer_bench.h"
 #include "bench/popit_bench.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     lt::bench::popit_bench(o);
     lt::bench::race_bench(o);
     lt::bench::age_gate_bench(o);
+    lt::bench::assemble_bench(o);
+    lt::bench::bath_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
