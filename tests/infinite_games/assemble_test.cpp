@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "curriculum/ui/help_hand.h"
 #include "curriculum/words.h"
 #include "infinite_games/assemble/assemble_character.h"
 #include "infinite_games/assemble/assemble_control.h"
@@ -191,6 +192,28 @@ TEST(Assemble, LeavingAfterAFinishedWordReportsNoFailure) {
     EXPECT_EQ(count_of(events, "101_exit_fail"), 0);
     EXPECT_EQ(count_of(events, "100_exit_success"), 1);
     EXPECT_EQ(count_of(events, "102_exit"), 1);
+}
+
+// A child who does nothing is shown, after the hint time, the first free slot's letter carried
+// there, with the voice's reminder; the hint comes again after the next idle time.
+TEST(Assemble, AnIdleChildIsShownTheNextLetterToPlace) {
+    Harness h;
+    enter_game(h, "rm_game_assemble", "tutor_assemble", false);
+    ASSERT_TRUE(wait_for_word(h, 0));
+    ASSERT_TRUE(h.run_until([&] { return h.count("help_hand") > 0; }, seconds(g().help_timer) + 5,
+                            "the hint"));
+    const auto* hand = h.find<help_hand>();
+    const assemble_letter_empty* first = slot_at(h, 0);
+    ASSERT_EQ(hand->path_points_array.size(), 4u);
+    EXPECT_DOUBLE_EQ(hand->path_points_array[2], first->x);
+    EXPECT_DOUBLE_EQ(hand->path_points_array[3], first->y);
+    const assemble_letter* carried = loose_letter(h, first->my_letter);
+    EXPECT_DOUBLE_EQ(hand->path_points_array[0], carried->x);
+    EXPECT_FALSE(hand->object_to_interract.valid()) << "it only shows the way";
+    EXPECT_TRUE(h.logged("voice/en/g_clouds_2.ogg"));
+    EXPECT_EQ(count_of(game_events(h.engine(), group), "0_hint"), 1);
+    h.run_frames(seconds(g().help_timer) + 2);
+    EXPECT_EQ(count_of(game_events(h.engine(), group), "0_hint"), 2);
 }
 
 // A letter still fading in cannot be picked up; once shown it can.
