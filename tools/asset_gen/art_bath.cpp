@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tools/asset_gen/bath_art.h"
+#include "tools/asset_gen/effect_kit.h"
 #include "tools/asset_gen/families.h"
 #include "tools/asset_gen/letter_art.h"
 #include "tools/asset_gen/picture.h"
@@ -32,14 +33,6 @@ constexpr double floor_top = 500;
 
 std::string letter_of(int i) {
     return std::string(1, static_cast<char>('a' + i));
-}
-
-void stroke_ink(cairo_t* cr, Rgb c, double w, double alpha = 1) {
-    cairo_set_line_width(cr, w);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    set_color(cr, c, alpha);
-    cairo_stroke(cr);
 }
 
 // ---- The bathroom --------------------------------------------------------------------------

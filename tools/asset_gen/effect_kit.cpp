@@ -4,11 +4,11 @@
 
 namespace lt::assets {
 
-void stroke_ink(cairo_t* cr, Rgb c, double w) {
+void stroke_ink(cairo_t* cr, Rgb c, double w, double alpha) {
     cairo_set_line_width(cr, w);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    set_color(cr, c);
+    set_color(cr, c, alpha);
     cairo_stroke(cr);
 }
 

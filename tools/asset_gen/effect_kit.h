@@ -10,8 +10,8 @@
 
 namespace lt::assets {
 
-// Strokes the current path in `c`, `w` wide, with round joins and caps.
-void stroke_ink(cairo_t* cr, Rgb c, double w);
+// Strokes the current path in `c` at `alpha`, `w` wide, with round joins and caps.
+void stroke_ink(cairo_t* cr, Rgb c, double w, double alpha = 1);
 // A soft round glow filling the canvas, brightest in the middle.
 void draw_glow_disc(Canvas& c, Rgb inner, Rgb outer);
 // A sunburst of `count` soft rays fading outward, filling the canvas.

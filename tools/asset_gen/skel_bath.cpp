@@ -9,6 +9,7 @@
 #include "infinite_games/bath/bath_toys.h"
 #include "tools/asset_gen/bath_art.h"
 #include "tools/asset_gen/character_rig.h"
+#include "tools/asset_gen/effect_kit.h"
 #include "tools/asset_gen/letter_art.h"
 
 namespace lt::assets {
@@ -77,14 +78,6 @@ void draw_droplet(Canvas& c) {
     cairo_set_line_width(cr, 2.5);
     set_color(cr, rgb(0x4fa8e0));
     cairo_stroke(cr);
-}
-
-void draw_sparkle(Canvas& c) {
-    cairo_t* cr = c.cr();
-    const double r = c.width() / 2.0;
-    star_path(cr, r, r, r - 2, r * 0.3, 4);
-    set_color(cr, white);
-    cairo_fill(cr);
 }
 
 // ---- The letter or toy in a bubble ---------------------------------------------------------
@@ -159,7 +152,7 @@ std::shared_ptr<SkeletonSpec> make_bubble() {
         {"bubble_white", 150, 150, [](Canvas& c) { draw_bubble(c, rgb(0x9fdcff)); }});
     spec->regions.push_back(
         {"bubble_pink", 150, 150, [](Canvas& c) { draw_bubble(c, rgb(0xff8cc6)); }});
-    spec->regions.push_back({"sparkle", 30, 30, draw_sparkle});
+    spec->regions.push_back({"sparkle", 30, 30, [](Canvas& c) { draw_sparkle(c, white); }});
     spec->regions.push_back({"droplet", 16, 22, draw_droplet});
     spec->bones = {{"root"}, {"bubble", "root"}};
     spec->slots = {{"bubble", "bubble", {}, "bubble"}};
