@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -87,6 +88,8 @@ TEST_P(Pictures, BathBubblesTheFillingSoapAndTheFinale) {
     h.run_frames(240);
     EXPECT_TRUE(h.screenshot(shot("bath_bubbles")));
     while (bath_ctl()->soap_counter < 2) {
+        // The next letter carries the round's letter: fewer frames drawn to wait for it.
+        bath_ctl()->letters_counter = std::max(bath_ctl()->letters_counter, 3);
         for (bath_bubble* b : h.all<bath_bubble>()) {
             const std::string a = b->skeleton() ? b->skeleton()->animation() : "";
             if (b->carries_target() && a == "idle_2" && b->y > g().view_y + 40) {
