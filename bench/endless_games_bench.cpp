@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_play.h"
 #include "infinite_games/assemble/assemble_control.h"
 #include "infinite_games/assemble/assemble_letter.h"
 #include "infinite_games/assemble/assemble_letter_empty.h"
@@ -25,30 +26,22 @@ namespace {
 
 constexpr double finger_speed = 12;  // room units a frame
 
-EngineOptions with_stats(EngineOptions o) {
-    o.frame_stats = true;
-    return o;
-}
-
-// The game from its start to `room`, with the game's tutorial already seen; the frames recorded
-// from there on.
+// The game run into the menu (the shared start), then into `room` with the game's tutorial
+// already seen; the frames recorded from there on.
 class GameRun {
 public:
     GameRun(EngineOptions options, const char* room, const char* tutorial_flag)
-        : engine_(with_stats(std::move(options))) {
-        register_game(engine_);
-        engine_.start(first_room);
-        for (int i = 0; i < 2000 && engine_.world().room() != "rm_menu"; ++i) engine_.run_frame();
+        : engine_(game_in_menu(std::move(options))) {
         g().setting.set(tutorial_flag, 0);
         room_goto_ext(room);
-        from_ = engine_.frame_stats().update_ms.size();
+        from_ = engine_->frame_stats().update_ms.size();
     }
-    Engine& engine() { return engine_; }
+    Engine& engine() { return *engine_; }
     // A frame; an interstitial on screen is closed as a child closes it.
     void frame() {
-        if (engine_.world().count("ad_screen") > 0)
-            engine_.service<AdService>().close_interstitial();
-        engine_.run_frame();
+        AdService& ads = engine_->service<AdService>();
+        if (ads.interstitial_on_screen()) ads.close_interstitial();
+        engine_->run_frame();
     }
     bool run_until(const std::function<bool()>& done, int max_frames) {
         for (int i = 0; i < max_frames; ++i) {
@@ -57,24 +50,17 @@ public:
         }
         return done();
     }
-    // Touch device 0 at a room position.
-    void down(double x, double y) {
-        const auto [wx, wy] = engine_.room_to_window(x, y);
-        engine_.input().touch_down(0, wx, wy);
-    }
-    void move(double x, double y) {
-        const auto [wx, wy] = engine_.room_to_window(x, y);
-        engine_.input().touch_move(0, wx, wy);
-    }
-    void up() { engine_.input().touch_up(0); }
+    void down(double x, double y) { finger_down(*engine_, x, y); }
+    void move(double x, double y) { finger_move(*engine_, x, y); }
+    void up() { engine_->input().touch_up(0); }
     void report(const std::string& name) {
         PlayedFrames played;
-        played.add_since(engine_.frame_stats(), from_);
+        played.add_since(engine_->frame_stats(), from_);
         played.print(name);
     }
 
 private:
-    Engine engine_;
+    std::unique_ptr<Engine> engine_;
     std::size_t from_ = 0;
 };
 
