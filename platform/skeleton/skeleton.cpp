@@ -46,13 +46,30 @@ bool nesting_within(const std::string& text, int limit) {
     return true;
 }
 
-std::optional<std::filesystem::path> atlas_beside(const std::filesystem::path& json) {
-    std::filesystem::path atlas = json;
-    atlas.replace_extension(".atlas");
+// The atlas a skeleton file draws from: the one named after the file, else after the file
+// without its last dash-part ("hero-pro.json" shares "hero.atlas"), else the only .atlas file
+// of its folder. `tried` says what was looked for when none is found.
+std::optional<std::filesystem::path> find_atlas(const std::filesystem::path& json,
+                                                std::string& tried) {
+    namespace fs = std::filesystem;
     std::error_code ec;  // a name the system refuses (too long, say) is no file
-    if (std::filesystem::is_regular_file(atlas, ec)) return atlas;
-    atlas += ".txt";
-    if (std::filesystem::is_regular_file(atlas, ec)) return atlas;
+    std::vector<std::string> stems{json.stem().string()};
+    if (const std::size_t dash = stems[0].rfind('-'); dash != std::string::npos && dash > 0)
+        stems.push_back(stems[0].substr(0, dash));
+    for (const std::string& stem : stems)
+        for (const char* ext : {".atlas", ".atlas.txt"}) {
+            const fs::path atlas = json.parent_path() / (stem + ext);
+            if (fs::is_regular_file(atlas, ec)) return atlas;
+            tried += (tried.empty() ? "" : ", ") + atlas.filename().string();
+        }
+    std::vector<fs::path> found;
+    const fs::path folder = json.parent_path().empty() ? fs::path(".") : json.parent_path();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".atlas" && it->is_regular_file(ec))
+            found.push_back(it->path());
+    if (found.size() == 1) return found.front();
+    tried += " and the only .atlas file of " + folder.string() + " (it has " +
+             std::to_string(found.size()) + ")";
     return std::nullopt;
 }
 
@@ -70,22 +87,23 @@ void build_setup_mesh(SkeletonData& data) {
     }
     skel::Pose pose;
     skel::setup_pose(data, attachments, pose);
-    std::vector<bool> bones, ik, transforms;
-    skel::skin_activity(data, {}, bones, ik, transforms);
-    std::fill(bones.begin(), bones.end(), true);
+    skel::Activity active;
+    skel::skin_activity(data, {}, active);
+    std::fill(active.bones.begin(), active.bones.end(), true);
     std::vector<skel::BoneLocal> applied;
     std::vector<skel::BoneWorld> world;
-    skel::update_world(data, pose, bones, ik, transforms, applied, world);
     const std::vector<skel::AttachmentData> none;
+    const skel::AttachmentSet set(data, none);
+    skel::update_world(data, pose, active, set, nullptr, applied, world);
     const std::vector<Rgba> tints(data.slots.size());
-    skel::build_mesh(data, pose, world, bones, skel::AttachmentSet(data, none), tints,
-                     data.setup_mesh);
+    skel::build_mesh(data, pose, world, active.bones, set, tints, data.setup_mesh);
 }
 
 }  // namespace
 
 std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, SpriteStore& store,
-                                                  std::string* error, Log* log) {
+                                                  std::string* error, Log* log,
+                                                  const std::string& atlas_path) {
     auto failed = [&](const std::string& why) -> std::shared_ptr<const SkeletonData> {
         if (error) *error = json_path + ": " + why;
         return nullptr;
@@ -107,12 +125,15 @@ std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, 
     auto data = std::make_shared<SkeletonData>();
     data->file = json_path;
     std::optional<skel::Atlas> atlas;
-    if (const auto atlas_path = atlas_beside(json_path)) {
+    std::string tried;
+    const auto atlas_file =
+        atlas_path.empty() ? find_atlas(json_path, tried) : std::filesystem::path(atlas_path);
+    if (atlas_file) {
         atlas.emplace();
         std::string why;
-        if (!skel::load_atlas(*atlas_path, store.backend(), *atlas, &why)) return failed(why);
+        if (!skel::load_atlas(*atlas_file, store.backend(), *atlas, &why)) return failed(why);
     }
-    skel::SkeletonLoader loader(*data, atlas ? &*atlas : nullptr);
+    skel::SkeletonLoader loader(*data, atlas ? &*atlas : nullptr, tried);
     try {
         loader.read(root);
         if (atlas) data->pages = std::move(atlas->pages);
@@ -138,7 +159,7 @@ std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, 
 }
 
 SpriteId load_skeleton_sprite(const std::string& json_path, SpriteStore& store, LoadError* error,
-                              Log* log) {
+                              Log* log, const std::string& name) {
     std::string why;
     std::shared_ptr<const SkeletonData> data = load_skeleton(json_path, store, &why, log);
     if (!data) {
@@ -147,7 +168,7 @@ SpriteId load_skeleton_sprite(const std::string& json_path, SpriteStore& store, 
     }
     const SkeletonBounds b = data->setup_mesh.bounds;
     Sprite s;
-    s.name = json_path;
+    s.name = name.empty() ? json_path : name;
     s.width = static_cast<int>(std::ceil(b.right - b.left));
     s.height = static_cast<int>(std::ceil(b.bottom - b.top));
     s.xorigin = -b.left;
@@ -194,7 +215,6 @@ void skel::draw_posed_mesh(Gfx& gfx, const PosedMesh& mesh, double x, double y,
     static std::vector<TexturedVertex> batch;  // drawing happens on one thread
     for (const MeshRun& run : mesh.runs) {
         if (!run.texture) continue;
-        // Multiply and screen draw as normal until the drawing layer offers them.
         const Blend want = run.blend == SlotBlend::Additive ? Blend::Add : Blend::Normal;
         if (gfx.blend() != want) gfx.set_blend(want);
         batch.resize(run.count);

@@ -5,33 +5,44 @@
 //
 // What the loader reads (anything else in a file is refused with an error, or noted once in the
 // log and left out where the list says so):
-// - Files: "name.json" with the text atlas "name.atlas" beside it and the atlas's PNG pages
-//   beside that. The "spine" version in "skeleton" must start with 4.0, 4.1 or 4.2 (a file
-//   without one is read as 4.2). Skins are the 4.x list form.
+// - Files: "name.json" with its text atlas and the atlas's PNG pages beside that. The atlas is
+//   the one given, else "name.atlas" (or "name.atlas.txt") beside the file, else the one named
+//   without the file's last dash-part ("hero-pro.json" and "hero-ess.json" share "hero.atlas"),
+//   else the only .atlas file of the folder. The "spine" version in "skeleton" must start with
+//   4.0, 4.1 or 4.2 (a file without one is read as 4.2). Skins are the 4.x list form.
 // - Bones: name, parent (a bone listed earlier), length, x, y, rotation, scaleX, scaleY, shearX,
 //   shearY, "inherit" (4.2) or "transform" (4.1): normal, onlyTranslation,
 //   noRotationOrReflection, noScale, noScaleOrReflection; "skin" (bone active only in the skins
 //   that list it).
-// - Slots: name, bone, color (RRGGBBAA), attachment, blend (normal, additive, multiply, screen).
-//   "dark" (two-colour tint) is read and ignored.
-// - Skins: the default skin and named skins with their attachments and their "bones", "ik" and
-//   "transform" lists. Attachments (the key is the name the skin holds; "name" and "path" name
-//   the atlas region): region (x, y, rotation, scaleX, scaleY, width and height, by default the
-//   region's original size, color), mesh (uvs 0..1 across the original image with v down from
-//   its top, triangles, vertices weighted or not, color; hull and edges unused), linkedmesh
-//   (parent, skin, timelines), boundingbox, clipping (end slot; the polygon is split into
-//   triangles that clip what is drawn), point, path (read, not drawn). "sequence" shows its
-//   setup frame (path + zero-padded number).
-// - Constraints: ik (one or two bones, mix, softness, bendPositive, compress, stretch, uniform,
-//   order, skin) and transform (offsets rotation, x, y, scaleX, scaleY, shearY; mixRotate, mixX,
-//   mixY, mixScaleX, mixScaleY, mixShearY; local, relative; order, skin). Path and physics
-//   constraints and their keys are read and ignored (one log line per file).
+// - Slots: name, bone, color (RRGGBBAA), attachment, blend (normal, additive; multiply and
+//   screen are drawn as normal). "dark" (two-colour tint) is read and ignored.
+// - Skins: the default skin and named skins with their attachments and their "bones", "ik",
+//   "transform", "path" and "physics" lists. Attachments (the key is the name the skin holds;
+//   "name" and "path" name the atlas region): region (x, y, rotation, scaleX, scaleY, width and
+//   height, by default the region's original size, color), mesh (uvs 0..1 across the original image
+//   with v down from its top, triangles, vertices weighted or not, color; hull and edges unused),
+//   linkedmesh (parent, skin, timelines), boundingbox, clipping (end slot; the polygon is split
+//   into triangles that clip what is drawn), point, path (closed, constantSpeed, lengths, vertices
+//   weighted or not; followed by path constraints, not drawn). "sequence" shows its setup
+//   frame (path + zero-padded number).
+// - Constraints, run in their "order": ik (one or two bones, mix, softness, bendPositive,
+//   compress, stretch, uniform, skin); transform (offsets rotation, x, y, scaleX, scaleY,
+//   shearY; mixRotate, mixX, mixY, mixScaleX, mixScaleY, mixShearY; local, relative, skin);
+//   path (bones along the path of the target slot; positionMode fixed or percent, spacingMode
+//   length, fixed, percent or proportional, rotateMode tangent, chain or chainScale; rotation,
+//   position, spacing, mixRotate, mixX, mixY, skin); physics (4.2: bone; x, y, rotate, scaleX,
+//   shearX; limit, fps, inertia, strength, damping, mass, wind, gravity, mix and their "Global"
+//   flags, skin), simulated by our own damped-spring model (skeleton_physics.cpp) in steps of
+//   1/fps seconds as the animation advances.
 // - Events by name (their int, float, string and audio values are not kept).
 // - Animations: bone rotate, translate, translatex/y, scale, scalex/y, shear, shearx/y, inherit;
 //   slot attachment, rgba, rgb, alpha, rgba2 and rgb2 (light colour only); deform (under
-//   "attachments"); drawOrder; events; ik and transform mixes. Curves: linear (no "curve"),
-//   "stepped", or the 4.x Bézier list (cx1, cy1, cx2, cy2 per value, handle times in seconds and
-//   values in the property's own units; deform curves use 0..1). Sequence keys are ignored.
+//   "attachments", meshes and paths); drawOrder; events; ik and transform mixes; path position,
+//   spacing and mix; physics inertia, strength, damping, mass, wind, gravity, mix (for one
+//   constraint, or under "" for every one global in that value) and reset. Curves: linear (no
+//   "curve"), "stepped", or the 4.x Bézier list (cx1, cy1, cx2, cy2 per value, handle times in
+//   seconds and values in the property's own units; deform curves use 0..1). Sequence keys are
+//   ignored.
 // - Atlas: pages with "size", "pma" (premultiplied alpha; format, filter, repeat and scale are
 //   accepted and not used) and regions with "bounds" or "xy"/"size", "offsets" or
 //   "orig"/"offset" (trimmed borders: left and bottom, then the original size), "rotate"
@@ -61,16 +72,20 @@ namespace lt {
 class Log;
 class SkeletonData;
 
-// Loads "file.json" with its atlas "file.atlas" beside it. Returns null and fills error on failure.
-// Without a GPU the pages are only checked (their sizes read), not decoded. Features read but
-// not played are written to `log` in one line.
+// Loads "file.json" with its atlas (`atlas_path`, or the one found as listed above). Returns
+// null and fills error on failure; an error for a missing atlas names the files tried. Without
+// a GPU the pages are only checked (their sizes read), not decoded. What the file holds beyond
+// what is played is written to `log` in one line, each skipped part named.
 std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, SpriteStore& store,
-                                                  std::string* error, Log* log = nullptr);
+                                                  std::string* error, Log* log = nullptr,
+                                                  const std::string& atlas_path = {});
 
-// A sprite that stands for the skeleton: its size, origin and bounding box are those of the
-// setup pose; drawing the sprite draws the setup pose. No sprite (and `error` filled) on failure.
+// A sprite that stands for the skeleton (named `name`, else by its path): its size, origin and
+// bounding box are those of the setup pose; drawing the sprite draws the setup pose. No sprite
+// (and `error` filled) on failure.
 SpriteId load_skeleton_sprite(const std::string& json_path, SpriteStore& store,
-                              LoadError* error = nullptr, Log* log = nullptr);
+                              LoadError* error = nullptr, Log* log = nullptr,
+                              const std::string& name = {});
 
 // Width, height and origin of the setup pose, for the sprite that stands for the skeleton.
 struct SkeletonBounds {

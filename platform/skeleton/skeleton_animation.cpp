@@ -123,7 +123,48 @@ void setup_pose(const SkeletonData& data, const std::vector<int>& attachments, P
     for (std::size_t i = 0; i < data.transforms.size(); ++i)
         std::copy(std::begin(data.transforms[i].mix), std::end(data.transforms[i].mix),
                   pose.transforms[i].mix);
+    pose.paths.resize(data.paths.size());
+    for (std::size_t i = 0; i < data.paths.size(); ++i) {
+        const PathData& d = data.paths[i];
+        pose.paths[i] = {d.position, d.spacing, d.mix_rotate, d.mix_x, d.mix_y};
+    }
+    pose.physics.resize(data.physics.size());
+    for (std::size_t i = 0; i < data.physics.size(); ++i) pose.physics[i] = data.physics[i].setup;
 }
+
+namespace {
+
+double& physics_value(PhysicsValues& v, TimelineKind kind) {
+    switch (kind) {
+        case TimelineKind::PhysicsInertia:
+            return v.inertia;
+        case TimelineKind::PhysicsStrength:
+            return v.strength;
+        case TimelineKind::PhysicsDamping:
+            return v.damping;
+        case TimelineKind::PhysicsMass:
+            return v.mass_inverse;
+        case TimelineKind::PhysicsWind:
+            return v.wind;
+        case TimelineKind::PhysicsGravity:
+            return v.gravity;
+        default:
+            return v.mix;
+    }
+}
+
+// A physics value keyed for one constraint, or for every constraint that takes it globally.
+void apply_physics(const SkeletonData& data, const Timeline& tl, double time, Pose& pose) {
+    double value = tl.value(time, 0);
+    if (tl.kind == TimelineKind::PhysicsMass) value = value > 1e-6 ? 1 / value : 1e6;
+    const std::size_t which =
+        static_cast<std::size_t>(tl.kind) - static_cast<std::size_t>(TimelineKind::PhysicsInertia);
+    for (std::size_t i = 0; i < data.physics.size(); ++i)
+        if (tl.target == static_cast<int>(i) || (tl.target < 0 && data.physics[i].global[which]))
+            physics_value(pose.physics[i], tl.kind) = value;
+}
+
+}  // namespace
 
 namespace {
 
@@ -240,6 +281,30 @@ void apply_animation(const SkeletonData& data, const AnimationData& animation, d
             case TimelineKind::Transform:
                 for (int i = 0; i < 6; ++i) pose.transforms[target].mix[i] = tl.value(time, i);
                 break;
+            case TimelineKind::PathPosition:
+                pose.paths[target].position = tl.value(time, 0);
+                break;
+            case TimelineKind::PathSpacing:
+                pose.paths[target].spacing = tl.value(time, 0);
+                break;
+            case TimelineKind::PathMix: {
+                PathState& p = pose.paths[target];
+                p.mix_rotate = tl.value(time, 0);
+                p.mix_x = tl.value(time, 1);
+                p.mix_y = tl.value(time, 2);
+                break;
+            }
+            case TimelineKind::PhysicsInertia:
+            case TimelineKind::PhysicsStrength:
+            case TimelineKind::PhysicsDamping:
+            case TimelineKind::PhysicsMass:
+            case TimelineKind::PhysicsWind:
+            case TimelineKind::PhysicsGravity:
+            case TimelineKind::PhysicsMix:
+                apply_physics(data, tl, time, pose);
+                break;
+            case TimelineKind::PhysicsReset:
+                break;
         }
     }
 }
@@ -252,6 +317,15 @@ void collect_events(const AnimationData& animation, double from, double to,
             const double t = tl.times[k];
             if (t > from && t <= to) events.push_back(tl.events[k]);
         }
+    }
+}
+
+void collect_resets(const AnimationData& animation, double from, double to,
+                    std::vector<int>& resets) {
+    for (const Timeline& tl : animation.timelines) {
+        if (tl.kind != TimelineKind::PhysicsReset) continue;
+        for (double t : tl.times)
+            if (t > from && t <= to) resets.push_back(tl.target);
     }
 }
 
@@ -309,6 +383,23 @@ void blend_poses(const Pose& a, const Pose& b, double t, Pose& out) {
     for (std::size_t i = 0; i < b.transforms.size(); ++i)
         for (int k = 0; k < 6; ++k)
             out.transforms[i].mix[k] = lerp(a.transforms[i].mix[k], b.transforms[i].mix[k], t);
+    out.paths.resize(b.paths.size());
+    for (std::size_t i = 0; i < b.paths.size(); ++i) {
+        const PathState& p = a.paths[i];
+        const PathState& q = b.paths[i];
+        out.paths[i] = {lerp(p.position, q.position, t), lerp(p.spacing, q.spacing, t),
+                        lerp(p.mix_rotate, q.mix_rotate, t), lerp(p.mix_x, q.mix_x, t),
+                        lerp(p.mix_y, q.mix_y, t)};
+    }
+    out.physics.resize(b.physics.size());
+    for (std::size_t i = 0; i < b.physics.size(); ++i) {
+        const PhysicsValues& p = a.physics[i];
+        const PhysicsValues& q = b.physics[i];
+        out.physics[i] = {lerp(p.inertia, q.inertia, t), lerp(p.strength, q.strength, t),
+                          lerp(p.damping, q.damping, t), lerp(p.mass_inverse, q.mass_inverse, t),
+                          lerp(p.wind, q.wind, t),       lerp(p.gravity, q.gravity, t),
+                          lerp(p.mix, q.mix, t)};
+    }
 }
 
 }  // namespace lt::skel

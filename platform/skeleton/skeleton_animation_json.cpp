@@ -13,14 +13,14 @@ constexpr std::size_t max_keys = 4000000;
 constexpr std::size_t max_deform_floats = 32u << 20;
 constexpr double max_time = 100000;  // seconds
 
+}  // namespace
+
 const Json& key_list(const Json& j, const std::string& where) {
     if (!j.is_array()) fail(where + ": keys are not a list");
     for (const Json& k : j)
         if (!k.is_object()) fail(where + ": a key is not an object");
     return j;
 }
-
-}  // namespace
 
 void SkeletonLoader::count_keys(std::size_t n, const std::string& where) {
     keys_ += n;
@@ -75,9 +75,8 @@ void SkeletonLoader::read_curves(Timeline& tl, const Json& keys, bool percent,
     }
 }
 
-template <class ValuesFn>
 Timeline SkeletonLoader::numeric(TimelineKind kind, int target, int width, const Json& keys,
-                                 const std::string& where, ValuesFn values) {
+                                 const std::string& where, const KeyValues& values) {
     key_list(keys, where);
     Timeline tl;
     tl.kind = kind;
@@ -112,8 +111,6 @@ void SkeletonLoader::read_animation(const std::string& name, const Json& json) {
     if (const Json* bones = object_member(json, "bones", where))
         read_bone_timelines(*bones, anim, where);
     read_constraint_timelines(json, anim, where);
-    if (json.contains("path")) note("path constraint keys");
-    if (json.contains("physics")) note("physics constraint keys");
     if (const Json* atts = object_member(json, "attachments", where))
         read_deform_timelines(*atts, anim, where);
     for (const char* key : {"drawOrder", "draworder"})
@@ -124,7 +121,7 @@ void SkeletonLoader::read_animation(const std::string& name, const Json& json) {
                                       "physics", "attachments", "drawOrder", "draworder", "events"};
         if (std::none_of(std::begin(known), std::end(known),
                          [&](const char* k) { return it.key() == k; }))
-            note("unknown animation part \"" + it.key() + "\"");
+            note(where + ": unknown part \"" + it.key() + "\"");
     }
     for (const Timeline& tl : anim.timelines)
         if (!tl.times.empty()) anim.duration = std::max(anim.duration, tl.times.back());
@@ -181,7 +178,7 @@ void SkeletonLoader::read_slot_timelines(const Json& json, AnimationData& anim,
             } else if (kind == "rgba2" || kind == "rgb2") {
                 // The light colour tints; the dark colour is read for the curve layout only.
                 const int n = kind == "rgba2" ? 4 : 3;
-                note("two-colour tints (their dark colour)");
+                note(where + ": the dark colour");
                 anim.timelines.push_back(numeric(n == 4 ? TimelineKind::Rgba2 : TimelineKind::Rgb2,
                                                  slot, n + 3, keys, where,
                                                  [&](const Json& k, double* out) {
@@ -192,9 +189,9 @@ void SkeletonLoader::read_slot_timelines(const Json& json, AnimationData& anim,
                                                      to_doubles(f, out + n, 3);
                                                  }));
             } else if (kind == "sequence") {
-                note("sequence keys");
+                note(where);
             } else {
-                note("unknown slot timeline \"" + kind + "\"");
+                note(where + ": unknown timeline");
             }
         }
     }
@@ -255,46 +252,8 @@ void SkeletonLoader::read_bone_timelines(const Json& json, AnimationData& anim,
                     tl.inherits.push_back(inherit_mode(text(k, "inherit", "normal", where), where));
                 anim.timelines.push_back(std::move(tl));
             } else {
-                note("unknown bone timeline \"" + kind + "\"");
+                note(where + ": unknown timeline");
             }
-        }
-    }
-}
-
-void SkeletonLoader::read_constraint_timelines(const Json& json, AnimationData& anim,
-                                               const std::string& anim_where) {
-    if (const Json* ik = object_member(json, "ik", anim_where)) {
-        for (auto c = ik->begin(); c != ik->end(); ++c) {
-            const std::string where = anim_where + " ik \"" + c.key() + "\"";
-            const int index = data_.find_ik(c.key());
-            if (index < 0) fail(where + ": no such IK constraint");
-            Timeline tl =
-                numeric(TimelineKind::Ik, index, 2, *c, where, [&](const Json& k, double* out) {
-                    out[0] = number(k, "mix", 1, where);
-                    out[1] = number(k, "softness", 0, where);
-                });
-            for (const Json& k : *c)
-                tl.flags.push_back(
-                    static_cast<std::uint8_t>((boolean(k, "bendPositive", true, where) ? 1 : 0) |
-                                              (boolean(k, "compress", false, where) ? 2 : 0) |
-                                              (boolean(k, "stretch", false, where) ? 4 : 0)));
-            anim.timelines.push_back(std::move(tl));
-        }
-    }
-    if (const Json* tc = object_member(json, "transform", anim_where)) {
-        for (auto c = tc->begin(); c != tc->end(); ++c) {
-            const std::string where = anim_where + " transform \"" + c.key() + "\"";
-            const int index = data_.find_transform(c.key());
-            if (index < 0) fail(where + ": no such transform constraint");
-            anim.timelines.push_back(numeric(TimelineKind::Transform, index, 6, *c, where,
-                                             [&](const Json& k, double* out) {
-                                                 out[0] = number(k, "mixRotate", 1, where);
-                                                 out[1] = number(k, "mixX", 1, where);
-                                                 out[2] = number(k, "mixY", out[1], where);
-                                                 out[3] = number(k, "mixScaleX", 1, where);
-                                                 out[4] = number(k, "mixScaleY", out[3], where);
-                                                 out[5] = number(k, "mixShearY", 1, where);
-                                             }));
         }
     }
 }
@@ -314,11 +273,12 @@ void SkeletonLoader::read_deform_timelines(const Json& json, AnimationData& anim
                 const int index = data_.skins[static_cast<std::size_t>(skin)].find(slot, a.key());
                 if (index < 0) fail(where + ": no such attachment in skin \"" + sk.key() + "\"");
                 const AttachmentData& att = data_.attachments[static_cast<std::size_t>(index)];
-                if (a->contains("sequence")) note("sequence keys");
+                if (a->contains("sequence")) note(where + ": sequence keys");
                 const Json* keys = array_member(*a, "deform", where);
                 if (!keys) continue;
                 key_list(*keys, where);
-                if (att.kind != AttachmentKind::Mesh) fail(where + ": only meshes can be deformed");
+                if (att.kind != AttachmentKind::Mesh && att.kind != AttachmentKind::Path)
+                    fail(where + ": only meshes and paths can be deformed");
                 const std::size_t size = att.deform_size();
                 deform_floats_ += size * keys->size();
                 if (deform_floats_ > max_deform_floats) fail(where + ": too many deform values");

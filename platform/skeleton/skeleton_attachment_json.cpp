@@ -15,12 +15,19 @@ constexpr double pi = 3.14159265358979323846;
 
 }  // namespace
 
+const Atlas& SkeletonLoader::atlas(const std::string& where, const std::string& image) const {
+    if (!atlas_)
+        fail(where + ": the skeleton has no atlas for its image \"" + image + "\" (tried " +
+             atlas_tried_ + ")");
+    return *atlas_;
+}
+
 void SkeletonLoader::set_region_uvs(AttachmentData& att, const std::string& path,
                                     const std::string& where) {
-    if (!atlas_) fail(where + ": the skeleton has no atlas for its image \"" + path + "\"");
-    const AtlasRegion* region = atlas_->find(path);
+    const Atlas& atlas = this->atlas(where, path);
+    const AtlasRegion* region = atlas.find(path);
     if (!region) fail(where + ": no atlas region \"" + path + "\"");
-    const AtlasPage& page = atlas_->pages[static_cast<std::size_t>(region->page)];
+    const AtlasPage& page = atlas.pages[static_cast<std::size_t>(region->page)];
     att.texture = page.texture;
     att.premultiplied = page.premultiplied;
     att.uvs.resize(static_cast<std::size_t>(att.vertex_count) * 2);
@@ -100,8 +107,7 @@ void SkeletonLoader::read_attachment(SkinData& skin, int slot, const std::string
     att.deform_source = index;
     if (type == "region") {
         att.kind = AttachmentKind::Region;
-        if (!atlas_) fail(where + ": the skeleton has no atlas for its image \"" + path + "\"");
-        const AtlasRegion* region = atlas_->find(path);
+        const AtlasRegion* region = atlas(where, path).find(path);
         if (!region) fail(where + ": no atlas region \"" + path + "\"");
         const double w = number(j, "width", region->original_width, where);
         const double h = number(j, "height", region->original_height, where);
@@ -160,6 +166,7 @@ void SkeletonLoader::read_attachment(SkinData& skin, int slot, const std::string
                    : type == "clipping"  ? AttachmentKind::Clipping
                                          : AttachmentKind::Path;
         read_vertices(j, integer(j, "vertexCount", 0, where), att, where);
+        if (type == "path") read_path(j, att, where);
         if (type == "clipping") {
             const std::string end = text(j, "end", "", where);
             att.end_slot = end.empty() ? -1 : slot_named(end, where);
@@ -179,6 +186,24 @@ void SkeletonLoader::read_attachment(SkinData& skin, int slot, const std::string
         if (e.first == key) fail(where + ": defined twice");
     entries.emplace_back(key, index);
     data_.attachments.push_back(std::move(att));
+}
+
+void SkeletonLoader::read_path(const Json& j, AttachmentData& att, const std::string& where) {
+    att.closed = boolean(j, "closed", false, where);
+    att.constant_speed = boolean(j, "constantSpeed", true, where);
+    const int points = att.vertex_count / 3;
+    if (att.vertex_count % 3 != 0 || points < (att.closed ? 1 : 2))
+        fail(where + ": a path needs three vertices for each of its points, two points at least");
+    const std::size_t curves = static_cast<std::size_t>(att.closed ? points : points - 1);
+    if (const Json* lengths = array_member(j, "lengths", where))
+        for (const Json& l : *lengths) {
+            if (!l.is_number() || !std::isfinite(l.get<double>()) || l.get<double>() < 0)
+                fail(where + ": a length is not a number of 0 or more");
+            att.lengths.push_back(l.get<double>());
+        }
+    // Without constant speed the curves share the path by their setup lengths.
+    if (!att.constant_speed && att.lengths.size() < curves)
+        fail(where + ": a path without constant speed needs the length of each curve");
 }
 
 void SkeletonLoader::link_meshes() {

@@ -37,6 +37,12 @@ int SkeletonData::find_ik(std::string_view name) const {
 int SkeletonData::find_transform(std::string_view name) const {
     return index_named(transforms, name);
 }
+int SkeletonData::find_path(std::string_view name) const {
+    return index_named(paths, name);
+}
+int SkeletonData::find_physics(std::string_view name) const {
+    return index_named(physics, name);
+}
 int SkeletonData::find_event(std::string_view name) const {
     return index_named(events, name);
 }

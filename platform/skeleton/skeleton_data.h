@@ -26,7 +26,8 @@ enum class Inherit : std::uint8_t {
     NoScaleOrReflection
 };
 
-enum class SlotBlend : std::uint8_t { Normal, Additive, Multiply, Screen };
+// Multiply and screen blending are drawn as normal (the loader notes them).
+enum class SlotBlend : std::uint8_t { Normal, Additive };
 
 // A bone's local transform: the setup pose, or a pose an animation made of it.
 struct BoneLocal {
@@ -96,6 +97,10 @@ struct AttachmentData {
     std::vector<float> region_uvs;         // meshes: the file's uvs (for linked meshes)
     std::vector<std::uint16_t> triangles;  // indices, three per triangle
     int end_slot = -1;                     // clipping: the last slot it clips
+    // Paths: three vertices per point (in handle, point, out handle); `lengths` are the setup
+    // pose's lengths from the start to the end of each curve.
+    bool closed = false, constant_speed = true;
+    std::vector<double> lengths;
     double point_x = 0, point_y = 0, point_rotation = 0;  // point attachments
     int deform_source = -1;  // the attachment whose deform keys this one follows
 
@@ -107,7 +112,8 @@ struct SkinData {
     std::string name;
     // Per slot: attachment names and their indices in SkeletonData::attachments.
     std::vector<std::vector<std::pair<std::string, int>>> by_slot;
-    std::vector<int> bones, ik, transforms;  // skin-only bones and constraints it switches on
+    // Skin-only bones and constraints it switches on.
+    std::vector<int> bones, ik, transforms, paths, physics;
 
     int find(int slot, std::string_view name) const;
 };
@@ -133,6 +139,45 @@ struct TransformData {
     // rotate, x, y, scale x, scale y, shear y
     double mix[6] = {1, 1, 1, 1, 1, 1};
     bool local = false, relative = false;
+};
+
+enum class PositionMode : std::uint8_t { Percent, Fixed };
+enum class SpacingMode : std::uint8_t { Length, Fixed, Percent, Proportional };
+enum class RotateMode : std::uint8_t { Tangent, Chain, ChainScale };
+
+struct PathData {
+    std::string name;
+    int order = 0;
+    bool skin_required = false;
+    std::vector<int> bones;  // in the order they are placed along the path
+    int target = 0;          // the slot whose path attachment the bones follow
+    PositionMode position_mode = PositionMode::Percent;
+    SpacingMode spacing_mode = SpacingMode::Length;
+    RotateMode rotate_mode = RotateMode::Tangent;
+    double offset_rotation = 0;
+    double position = 0, spacing = 0;
+    double mix_rotate = 1, mix_x = 1, mix_y = 1;
+};
+
+// The animated values of a physics constraint (timelines key them, one by one or for every
+// constraint marked global for that value).
+struct PhysicsValues {
+    double inertia = 1, strength = 100, damping = 1, mass_inverse = 1, wind = 0, gravity = 0,
+           mix = 1;
+};
+
+struct PhysicsData {
+    std::string name;
+    int order = 0;
+    bool skin_required = false;
+    int bone = 0;
+    // How much of the simulated motion reaches each property, 0..1.
+    double x = 0, y = 0, rotate = 0, scale_x = 0, shear_x = 0;
+    double limit = 5000;     // units a second beyond which movement adds no more motion
+    double step = 1 / 60.0;  // seconds of one simulation step
+    PhysicsValues setup;
+    // Per value of PhysicsValues in its order: keyed by the timelines that name no constraint.
+    bool global[7] = {};
 };
 
 struct EventData {
@@ -182,14 +227,27 @@ enum class TimelineKind : std::uint8_t {
     DrawOrder,
     Event,
     Ik,
-    Transform
+    Transform,
+    PathPosition,
+    PathSpacing,
+    PathMix,
+    // Physics values, in the order of PhysicsValues; a target of -1 keys every constraint whose
+    // value is global.
+    PhysicsInertia,
+    PhysicsStrength,
+    PhysicsDamping,
+    PhysicsMass,
+    PhysicsWind,
+    PhysicsGravity,
+    PhysicsMix,
+    PhysicsReset
 };
 
 // One property's keys. Numeric timelines keep `width` values per key with a curve per key (the
 // segment to the next key); the others keep one entry per key in their own list.
 struct Timeline {
     TimelineKind kind = TimelineKind::Rotate;
-    int target = -1;      // bone, slot, IK or transform constraint
+    int target = -1;      // bone, slot or constraint
     int attachment = -1;  // deform: the attachment deformed
     int width = 1;
     std::vector<double> times;
@@ -218,9 +276,11 @@ struct AnimationData {
     std::vector<Timeline> timelines;
 };
 
+enum class ConstraintKind : std::uint8_t { Ik, Transform, Path, Physics };
+
 // A constraint in update order.
 struct ConstraintRef {
-    bool ik = true;
+    ConstraintKind kind = ConstraintKind::Ik;
     int index = 0;
 };
 
@@ -253,6 +313,8 @@ public:
     std::vector<skel::AttachmentData> attachments;
     std::vector<skel::IkData> ik;
     std::vector<skel::TransformData> transforms;
+    std::vector<skel::PathData> paths;
+    std::vector<skel::PhysicsData> physics;
     std::vector<skel::ConstraintRef> constraint_order;
     std::vector<skel::EventData> events;
     std::vector<skel::AnimationData> animations;
@@ -267,6 +329,8 @@ public:
     int find_animation(std::string_view name) const;
     int find_ik(std::string_view name) const;
     int find_transform(std::string_view name) const;
+    int find_path(std::string_view name) const;
+    int find_physics(std::string_view name) const;
     int find_event(std::string_view name) const;
 };
 

@@ -37,28 +37,32 @@ struct Track {
 
 }  // namespace
 
-void skel::skin_activity(const SkeletonData& data, const std::vector<int>& skins,
-                         std::vector<bool>& bones, std::vector<bool>& ik,
-                         std::vector<bool>& transforms) {
-    bones.assign(data.bones.size(), false);
-    ik.assign(data.ik.size(), false);
-    transforms.assign(data.transforms.size(), false);
+void skel::skin_activity(const SkeletonData& data, const std::vector<int>& skins, Activity& out) {
+    out.bones.assign(data.bones.size(), false);
     std::vector<bool> listed(data.bones.size(), false);
+    // Constraints: on when not tied to a skin, or listed by a chosen skin.
+    auto start = [](std::vector<bool>& on, const auto& constraints) {
+        on.resize(constraints.size());
+        for (std::size_t i = 0; i < constraints.size(); ++i) on[i] = !constraints[i].skin_required;
+    };
+    start(out.ik, data.ik);
+    start(out.transforms, data.transforms);
+    start(out.paths, data.paths);
+    start(out.physics, data.physics);
     auto mark = [&](const SkinData& skin) {
         for (int b : skin.bones) listed[static_cast<std::size_t>(b)] = true;
-        for (int i : skin.ik) ik[static_cast<std::size_t>(i)] = true;
-        for (int t : skin.transforms) transforms[static_cast<std::size_t>(t)] = true;
+        for (int i : skin.ik) out.ik[static_cast<std::size_t>(i)] = true;
+        for (int t : skin.transforms) out.transforms[static_cast<std::size_t>(t)] = true;
+        for (int p : skin.paths) out.paths[static_cast<std::size_t>(p)] = true;
+        for (int p : skin.physics) out.physics[static_cast<std::size_t>(p)] = true;
     };
     mark(data.skins.front());
     for (int s : skins) mark(data.skins[static_cast<std::size_t>(s)]);
     for (std::size_t i = 0; i < data.bones.size(); ++i) {
         const BoneData& b = data.bones[i];
-        const bool parent_on = b.parent < 0 || bones[static_cast<std::size_t>(b.parent)];
-        bones[i] = parent_on && (!b.skin_required || listed[i]);
+        const bool parent_on = b.parent < 0 || out.bones[static_cast<std::size_t>(b.parent)];
+        out.bones[i] = parent_on && (!b.skin_required || listed[i]);
     }
-    for (std::size_t i = 0; i < data.ik.size(); ++i) ik[i] = ik[i] || !data.ik[i].skin_required;
-    for (std::size_t i = 0; i < data.transforms.size(); ++i)
-        transforms[i] = transforms[i] || !data.transforms[i].skin_required;
 }
 
 struct SkeletonInstance::State {
@@ -76,9 +80,10 @@ struct SkeletonInstance::State {
     std::vector<std::string> chosen;
     std::vector<int> base;  // per slot: the attachment shown when no key says otherwise
     std::vector<Rgba> tints;
-    std::vector<bool> bone_active, ik_active, transform_active;
+    skel::Activity active;
     std::vector<std::string> events;
     std::vector<int> event_ids;
+    skel::PhysicsRun physics;
 
     // The pose, made when something asks for it after a change.
     bool dirty = true;
@@ -109,7 +114,7 @@ struct SkeletonInstance::State {
             const std::string& name = overridden[s] ? chosen[s] : data.slots[s].attachment;
             base[s] = name.empty() ? -1 : find(static_cast<int>(s), name);
         }
-        skel::skin_activity(data, skins, bone_active, ik_active, transform_active);
+        skel::skin_activity(data, skins, active);
         dirty = true;
     }
 
@@ -126,16 +131,22 @@ struct SkeletonInstance::State {
         return std::clamp(e.time, 0.0, dur) / fps;
     }
 
-    // Moves an entry on; true when it ended or wrapped. Events of a looping animation that wraps
-    // more than once in one advance fire once for the whole cycles skipped.
-    bool step(Entry& e, double frames, std::vector<int>* fired) {
+    // Moves an entry on; true when it ended or wrapped. With `keys`, the events and physics
+    // resets it passes are collected; those of a looping animation that wraps more than once in
+    // one advance come once for the whole cycles skipped.
+    bool step(Entry& e, double frames, bool keys) {
         const skel::AnimationData& a = anim(e);
         const double dur = a.duration * fps;
         const bool fresh = e.fresh;
         e.fresh = false;
+        auto fire = [&](double from, double to) {
+            if (!keys) return;
+            skel::collect_events(a, from, to, event_ids);
+            skel::collect_resets(a, from, to, physics.resets);
+        };
         if (dur <= 0) {
             e.time = 0;
-            if (fired && fresh) skel::collect_events(a, -1, 0, *fired);
+            if (fresh) fire(-1, 0);
             if (e.loop) return true;
             return !std::exchange(e.ended, true);
         }
@@ -156,7 +167,7 @@ struct SkeletonInstance::State {
         }
         const double from = fresh ? -1 : prev / fps;
         if (!e.loop) {
-            if (fired) skel::collect_events(a, from, std::min(t, dur) / fps, *fired);
+            fire(from, std::min(t, dur) / fps);
             if (t >= dur - end_tolerance) {
                 e.time = dur;
                 return !std::exchange(e.ended, true);
@@ -165,17 +176,15 @@ struct SkeletonInstance::State {
             return false;
         }
         if (t < dur - end_tolerance) {
-            if (fired) skel::collect_events(a, from, t / fps, *fired);
+            fire(from, t / fps);
             e.time = t;
             return false;
         }
         const double wraps = std::floor((t + end_tolerance) / dur);
         e.time = std::max(0.0, t - wraps * dur);
-        if (fired) {
-            skel::collect_events(a, from, a.duration, *fired);
-            if (wraps >= 2) skel::collect_events(a, -1, a.duration, *fired);
-            skel::collect_events(a, -1, e.time / fps, *fired);
-        }
+        fire(from, a.duration);
+        if (wraps >= 2) fire(-1, a.duration);
+        fire(-1, e.time / fps);
         return true;
     }
 };
@@ -188,6 +197,7 @@ SkeletonInstance::SkeletonInstance(std::shared_ptr<const SkeletonData> data)
     st.chosen.assign(slots, {});
     st.base.assign(slots, -1);
     st.tints.assign(slots, Rgba{});
+    st.physics.bodies.assign(data_->physics.size(), {});
     st.resolve();
     if (!data_->animations.empty()) set_animation(data_->animations.front().name, true, 0);
 }
@@ -398,17 +408,23 @@ bool SkeletonInstance::advance(double frames) {
         Track& t = st.tracks[i];
         if (t.current.animation < 0) continue;
         if (t.mixing) {
-            if (!t.from_snapshot) st.step(t.from, frames, nullptr);
+            if (!t.from_snapshot) st.step(t.from, frames, false);
             t.mix_time += std::abs(frames);
             if (t.mix_time >= t.mix_duration) {
                 t.mixing = false;
                 t.snapshot = {};
             }
         }
-        if (st.step(t.current, frames, &st.event_ids) && i == 0) ended = true;
+        if (st.step(t.current, frames, true) && i == 0) ended = true;
     }
     for (int e : st.event_ids) st.events.push_back(data_->events[static_cast<std::size_t>(e)].name);
     st.dirty = true;
+    // Physics moves on with time only; it is simulated now, so that its motion does not depend
+    // on when the pose is next looked at.
+    if (!data_->physics.empty()) {
+        if (frames > 0) st.physics.seconds += frames / fps;
+        pose();
+    }
     return ended;
 }
 
@@ -446,9 +462,8 @@ void SkeletonInstance::pose() const {
                                   find, st.pose);
         }
     }
-    skel::update_world(data, st.pose, st.bone_active, st.ik_active, st.transform_active, st.applied,
-                       st.world);
-    skel::build_mesh(data, st.pose, st.world, st.bone_active, attachments, st.tints, st.mesh);
+    skel::update_world(data, st.pose, st.active, attachments, &st.physics, st.applied, st.world);
+    skel::build_mesh(data, st.pose, st.world, st.active.bones, attachments, st.tints, st.mesh);
 }
 
 bool SkeletonInstance::bone(std::string_view name, BoneTransform& out) const {

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::size_t max_bones = 2048;
 constexpr std::size_t max_slots = 2048;
-constexpr std::size_t max_constraints = 2048;
 constexpr std::size_t max_skins = 4096;
 constexpr std::size_t max_events = 10000;
 
@@ -100,7 +99,7 @@ void SkeletonLoader::read_slots(const Json& root) {
         if (data_.find_slot(slot.name) >= 0) fail(where + ": defined twice");
         slot.bone = bone_named(text(s, "bone", "", where), where);
         slot.color = color(s, "color", {}, where);
-        if (s.contains("dark")) note("two-colour tints (their dark colour)");
+        if (s.contains("dark")) note(where + ": the dark colour of its tint");
         auto att = s.find("attachment");
         if (att != s.end() && !att->is_null()) slot.attachment = text(s, "attachment", "", where);
         const std::string blend = text(s, "blend", "normal", where);
@@ -108,91 +107,17 @@ void SkeletonLoader::read_slots(const Json& root) {
             slot.blend = SlotBlend::Normal;
         else if (blend == "additive")
             slot.blend = SlotBlend::Additive;
-        else if (blend == "multiply")
-            slot.blend = SlotBlend::Multiply;
-        else if (blend == "screen")
-            slot.blend = SlotBlend::Screen;
+        else if (blend == "multiply" || blend == "screen")
+            note(where + ": " + blend + " blending, drawn as normal");
         else
             fail(where + ": unknown blend mode \"" + blend + "\"");
         data_.slots.push_back(std::move(slot));
     }
 }
 
-void SkeletonLoader::read_constraints(const Json& root) {
-    auto bone_list = [&](const Json& c, const std::string& where) {
-        const Json* names = array_member(c, "bones", where);
-        if (!names || names->empty()) fail(where + ": no bones");
-        if (names->size() > max_bones) fail(where + ": too many bones");
-        std::vector<int> out;
-        for (const Json& n : *names) {
-            if (!n.is_string()) fail(where + ": a bone name is not a string");
-            out.push_back(bone_named(n.get<std::string>(), where));
-        }
-        return out;
-    };
-    if (const Json* list = array_member(root, "ik", "ik")) {
-        if (list->size() > max_constraints) fail("too many IK constraints");
-        for (const Json& c : *list) {
-            if (!c.is_object()) fail("ik: a constraint is not an object");
-            IkData ik;
-            ik.name = text(c, "name", "", "ik");
-            const std::string where = "ik \"" + ik.name + "\"";
-            if (ik.name.empty() || data_.find_ik(ik.name) >= 0)
-                fail(where + ": missing or repeated name");
-            ik.order = integer(c, "order", 0, where);
-            ik.skin_required = boolean(c, "skin", false, where);
-            ik.bones = bone_list(c, where);
-            if (ik.bones.size() > 2) fail(where + ": more than two bones");
-            if (ik.bones.size() == 2 &&
-                data_.bones[static_cast<std::size_t>(ik.bones[1])].parent != ik.bones[0])
-                fail(where + ": the second bone must be a child of the first");
-            ik.target = bone_named(text(c, "target", "", where), where);
-            ik.mix = number(c, "mix", 1, where);
-            ik.softness = number(c, "softness", 0, where);
-            ik.bend_positive = boolean(c, "bendPositive", true, where);
-            ik.compress = boolean(c, "compress", false, where);
-            ik.stretch = boolean(c, "stretch", false, where);
-            ik.uniform = boolean(c, "uniform", false, where);
-            data_.ik.push_back(std::move(ik));
-        }
-    }
-    if (const Json* list = array_member(root, "transform", "transform")) {
-        if (list->size() > max_constraints) fail("too many transform constraints");
-        for (const Json& c : *list) {
-            if (!c.is_object()) fail("transform: a constraint is not an object");
-            TransformData t;
-            t.name = text(c, "name", "", "transform");
-            const std::string where = "transform \"" + t.name + "\"";
-            if (t.name.empty() || data_.find_transform(t.name) >= 0)
-                fail(where + ": missing or repeated name");
-            t.order = integer(c, "order", 0, where);
-            t.skin_required = boolean(c, "skin", false, where);
-            t.bones = bone_list(c, where);
-            t.target = bone_named(text(c, "target", "", where), where);
-            t.offset_rotation = number(c, "rotation", 0, where);
-            t.offset_x = number(c, "x", 0, where);
-            t.offset_y = number(c, "y", 0, where);
-            t.offset_scale_x = number(c, "scaleX", 0, where);
-            t.offset_scale_y = number(c, "scaleY", 0, where);
-            t.offset_shear_y = number(c, "shearY", 0, where);
-            t.mix[0] = number(c, "mixRotate", 1, where);
-            t.mix[1] = number(c, "mixX", 1, where);
-            t.mix[2] = number(c, "mixY", t.mix[1], where);
-            t.mix[3] = number(c, "mixScaleX", 1, where);
-            t.mix[4] = number(c, "mixScaleY", t.mix[3], where);
-            t.mix[5] = number(c, "mixShearY", 1, where);
-            t.local = boolean(c, "local", false, where);
-            t.relative = boolean(c, "relative", false, where);
-            data_.transforms.push_back(std::move(t));
-        }
-    }
-    if (array_member(root, "path", "path")) note("path constraints");
-    if (array_member(root, "physics", "physics")) note("physics constraints");
-}
-
 void SkeletonLoader::read_skins(const Json& root) {
     auto it = root.find("skins");
-    data_.skins.push_back({"default", {}, {}, {}, {}});
+    data_.skins.push_back({"default", {}, {}, {}, {}, {}, {}});
     data_.skins[0].by_slot.resize(data_.slots.size());
     if (it == root.end()) return;
     if (!it->is_array()) fail("skins: not a list (skins as an object are from Spine 3)");
@@ -205,7 +130,7 @@ void SkeletonLoader::read_skins(const Json& root) {
         int index = data_.find_skin(name);
         if (index > 0 || (index == 0 && name != "default")) fail(where + ": defined twice");
         if (index < 0) {
-            data_.skins.push_back({name, {}, {}, {}, {}});
+            data_.skins.push_back({name, {}, {}, {}, {}, {}, {}});
             data_.skins.back().by_slot.resize(data_.slots.size());
             index = static_cast<int>(data_.skins.size()) - 1;
         }
@@ -229,6 +154,10 @@ void SkeletonLoader::read_skins(const Json& root) {
         names(
             "transform", [&](const std::string& n) { return data_.find_transform(n); },
             skin.transforms);
+        names(
+            "path", [&](const std::string& n) { return data_.find_path(n); }, skin.paths);
+        names(
+            "physics", [&](const std::string& n) { return data_.find_physics(n); }, skin.physics);
         const Json* atts = object_member(s, "attachments", where);
         if (!atts) continue;
         for (auto slot_it = atts->begin(); slot_it != atts->end(); ++slot_it) {
@@ -257,10 +186,14 @@ void SkeletonLoader::read_events(const Json& root) {
 
 void SkeletonLoader::finish() {
     std::vector<std::pair<int, ConstraintRef>> order;
-    for (std::size_t i = 0; i < data_.ik.size(); ++i)
-        order.push_back({data_.ik[i].order, {true, static_cast<int>(i)}});
-    for (std::size_t i = 0; i < data_.transforms.size(); ++i)
-        order.push_back({data_.transforms[i].order, {false, static_cast<int>(i)}});
+    auto add = [&](const auto& list, ConstraintKind kind) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            order.push_back({list[i].order, {kind, static_cast<int>(i)}});
+    };
+    add(data_.ik, ConstraintKind::Ik);
+    add(data_.transforms, ConstraintKind::Transform);
+    add(data_.paths, ConstraintKind::Path);
+    add(data_.physics, ConstraintKind::Physics);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& o : order) data_.constraint_order.push_back(o.second);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,23 +36,39 @@ const Json* object_member(const Json& object, const char* key, const std::string
 Rgba color(const Json& object, const char* key, const Rgba& fallback, const std::string& where);
 // "normal", "onlyTranslation", "noRotationOrReflection", "noScale", "noScaleOrReflection".
 Inherit inherit_mode(const std::string& name, const std::string& where);
+// An animation's keys: a list of objects.
+const Json& key_list(const Json& j, const std::string& where);
 
 class SkeletonLoader {
 public:
-    SkeletonLoader(SkeletonData& data, const Atlas* atlas) : data_(data), atlas_(atlas) {}
+    // Without an atlas, `atlas_tried` says where one was looked for.
+    SkeletonLoader(SkeletonData& data, const Atlas* atlas, std::string atlas_tried = {})
+        : data_(data), atlas_(atlas), atlas_tried_(std::move(atlas_tried)) {}
 
     void read(const Json& root);
-    // Features read but not played (path and physics constraints, sequence keys), for one log line.
+    // Features read but not played (two-colour tints, sequence keys, unknown keys), for one log
+    // line.
     const std::vector<std::string>& notes() const { return notes_; }
 
 private:
     void read_bones(const Json& root);
     void read_slots(const Json& root);
+    // Constraints and their timelines (skeleton_constraint_json.cpp).
     void read_constraints(const Json& root);
+    void read_ik(const Json& list);
+    void read_transforms(const Json& list);
+    void read_paths(const Json& list);
+    void read_physics(const Json& list);
+    std::vector<int> constraint_bones(const Json& c, const std::string& where) const;
+    void read_path_timelines(const Json& json, AnimationData& anim, const std::string& where);
+    void read_physics_timelines(const Json& json, AnimationData& anim, const std::string& where);
     void read_skins(const Json& root);
     // Attachments (skeleton_attachment_json.cpp).
     void read_attachment(SkinData& skin, int slot, const std::string& key, const Json& json);
     void read_vertices(const Json& json, int count, AttachmentData& att, const std::string& where);
+    void read_path(const Json& json, AttachmentData& att, const std::string& where);
+    // The atlas, or a failure that says where it was looked for.
+    const Atlas& atlas(const std::string& where, const std::string& image) const;
     void set_region_uvs(AttachmentData& att, const std::string& path, const std::string& where);
     void link_meshes();
     void read_events(const Json& root);
@@ -67,9 +84,9 @@ private:
     void read_draw_order(const Json& keys, AnimationData& anim, const std::string& where);
     void read_event_keys(const Json& keys, AnimationData& anim, const std::string& where);
     // Keys with `width` numbers each; `values` reads one key's numbers.
-    template <class ValuesFn>
+    using KeyValues = std::function<void(const Json& key, double* out)>;
     Timeline numeric(TimelineKind kind, int target, int width, const Json& keys,
-                     const std::string& where, ValuesFn values);
+                     const std::string& where, const KeyValues& values);
     std::vector<double> key_times(const Json& keys, const std::string& where);
     void read_curves(Timeline& tl, const Json& keys, bool percent, const std::string& where);
     void count_keys(std::size_t n, const std::string& where);
@@ -80,6 +97,7 @@ private:
 
     SkeletonData& data_;
     const Atlas* atlas_;
+    std::string atlas_tried_;
     std::vector<std::string> notes_;
     struct PendingLink {
         int attachment;

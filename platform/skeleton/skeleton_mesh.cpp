@@ -7,13 +7,7 @@
 #include "platform/skeleton/skeleton_pose.h"
 
 namespace lt::skel {
-namespace {
 
-struct Point {
-    double x, y;
-};
-
-// World positions of an attachment's vertices, with the slot's deform offsets when they are for it.
 void world_vertices(const AttachmentData& att, const BoneWorld& bone,
                     const std::vector<BoneWorld>& world, const std::vector<float>* deform,
                     std::vector<Point>& out) {
@@ -49,6 +43,15 @@ void world_vertices(const AttachmentData& att, const BoneWorld& bone,
         out[v] = {wx, wy};
     }
 }
+
+const std::vector<float>* slot_deform(const SlotState& slot, const AttachmentData& att) {
+    if (slot.deform_for >= 0 && slot.deform_for == att.deform_source &&
+        slot.deform.size() == att.deform_size())
+        return &slot.deform;
+    return nullptr;
+}
+
+namespace {
 
 double cross(const Point& o, const Point& a, const Point& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -147,10 +150,7 @@ void build_mesh(const SkeletonData& data, const Pose& pose, const std::vector<Bo
         const AttachmentData* att = attachments.get(state.attachment);
         const bool shown = att && bone_active[static_cast<std::size_t>(slot.bone)];
         const BoneWorld& bone = world[static_cast<std::size_t>(slot.bone)];
-        const std::vector<float>* deform = nullptr;
-        if (shown && state.deform_for >= 0 && state.deform_for == att->deform_source &&
-            state.deform.size() == att->deform_size())
-            deform = &state.deform;
+        const std::vector<float>* deform = shown ? slot_deform(state, *att) : nullptr;
         if (shown && att->kind == AttachmentKind::Clipping && clip_end < 0) {
             world_vertices(*att, bone, world, deform, positions);
             triangulate(positions, clip);

@@ -27,12 +27,44 @@ struct TransformState {
     double mix[6] = {1, 1, 1, 1, 1, 1};
 };
 
+struct PathState {
+    double position = 0, spacing = 0;
+    double mix_rotate = 1, mix_x = 1, mix_y = 1;
+};
+
 struct Pose {
     std::vector<BoneLocal> bones;
     std::vector<SlotState> slots;
     std::vector<int> draw_order;  // slot indices, back to front
     std::vector<IkState> ik;
     std::vector<TransformState> transforms;
+    std::vector<PathState> paths;
+    std::vector<PhysicsValues> physics;
+};
+
+// What a physics constraint carries from one frame to the next: the offsets of the simulated
+// bone from its unconstrained pose with their speeds, and where the unconstrained bone was.
+struct PhysicsBody {
+    bool started = false;                   // false until the first update, and after a reset
+    double pending = 0;                     // seconds not simulated yet (less than one step)
+    double last_x = 0, last_y = 0;          // the bone's origin at the last update
+    double last_tip_x = 0, last_tip_y = 0;  // its tip
+    double x = 0, y = 0, vx = 0, vy = 0;    // translation offset (skeleton units) and speed
+    double angle = 0, spin = 0;             // rotation offset (radians) and speed
+    double stretch = 0, stretch_speed = 0;  // scale offset (fraction of the length) and speed
+};
+
+// The simulation an instance runs: one body per physics constraint, the seconds to simulate
+// in this update and the resets asked for since the last one (-1 resets every constraint).
+struct PhysicsRun {
+    std::vector<PhysicsBody> bodies;
+    double seconds = 0;
+    std::vector<int> resets;
+};
+
+// Which bones and constraints are on with the chosen skins.
+struct Activity {
+    std::vector<bool> bones, ik, transforms, paths, physics;
 };
 
 // The attachments an instance can show: the file's, then its own made at run time.
@@ -67,6 +99,9 @@ void apply_animation(const SkeletonData& data, const AnimationData& animation, d
 // Events keyed in (from, to] seconds, in key order; `from` below 0 includes a key at 0.
 void collect_events(const AnimationData& animation, double from, double to,
                     std::vector<int>& events);
+// Physics resets keyed in the same span: the constraint, or -1 for every one.
+void collect_resets(const AnimationData& animation, double from, double to,
+                    std::vector<int>& resets);
 
 // out = a + (b - a) * t for every continuous property (rotations the short way round); the
 // discrete ones (attachments, draw order, inherit modes, flags) come from b.
@@ -78,15 +113,26 @@ struct BoneWorld {
 };
 
 // World transforms of every bone, then the active constraints in order. `applied` starts as a
-// copy of the pose's bones; constraints that act on local transforms change it.
-void update_world(const SkeletonData& data, const Pose& pose, const std::vector<bool>& bone_active,
-                  const std::vector<bool>& ik_active, const std::vector<bool>& transform_active,
+// copy of the pose's bones; constraints that act on local transforms change it. Path
+// constraints follow the path attachments the pose shows; physics constraints simulate
+// `physics` (none: they leave the pose as it is).
+void update_world(const SkeletonData& data, const Pose& pose, const Activity& active,
+                  const AttachmentSet& attachments, PhysicsRun* physics,
                   std::vector<BoneLocal>& applied, std::vector<BoneWorld>& world);
 
 // Which bones and constraints are on with these skins (the default skin always counts): those
 // not tied to a skin, and those a skin lists; a bone under an inactive bone is inactive too.
-void skin_activity(const SkeletonData& data, const std::vector<int>& skins,
-                   std::vector<bool>& bones, std::vector<bool>& ik, std::vector<bool>& transforms);
+void skin_activity(const SkeletonData& data, const std::vector<int>& skins, Activity& out);
+
+// World positions of an attachment's vertices, with the slot's deform offsets when given.
+struct Point {
+    double x, y;
+};
+void world_vertices(const AttachmentData& att, const BoneWorld& bone,
+                    const std::vector<BoneWorld>& world, const std::vector<float>* deform,
+                    std::vector<Point>& out);
+// The slot's deform offsets when they belong to the attachment it shows, else null.
+const std::vector<float>* slot_deform(const SlotState& slot, const AttachmentData& att);
 
 // The drawn triangles of the pose in draw order, with each slot's colour multiplied by its tint.
 void build_mesh(const SkeletonData& data, const Pose& pose, const std::vector<BoneWorld>& world,

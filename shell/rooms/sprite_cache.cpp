@@ -79,23 +79,12 @@ SpriteId load_sprite(const std::string& name, std::string_view path) {
 SpriteId load_animation(std::string_view json_path) {
     const std::filesystem::path file = engine().asset(json_path);
     if (file.empty()) return no_sprite;
-    SpriteStore& store = engine().gfx().sprites();
-    std::string error;
-    auto data = load_skeleton(file.string(), store, &error);
-    if (!data) {
-        logging(log_debug, "load_animation: " + error);
-        return no_sprite;
-    }
-    const SkeletonBounds b = skeleton_setup_bounds(*data);
-    Sprite s;
-    s.name = std::string(json_path);
-    s.width = static_cast<int>(b.right - b.left);
-    s.height = static_cast<int>(b.bottom - b.top);
-    s.xorigin = -b.left;
-    s.yorigin = -b.top;
-    s.bbox = {0, 0, static_cast<double>(s.width), static_cast<double>(s.height)};
-    s.skeleton = std::move(data);
-    return store.add_frames(std::move(s));
+    Log* log = engine().service<SpriteCache>().first_load(json_path) ? &engine().log() : nullptr;
+    LoadError error;
+    const SpriteId s = load_skeleton_sprite(file.string(), engine().gfx().sprites(), &error, log,
+                                            std::string(json_path));
+    if (!s) logging(log_debug, "load_animation: " + error.message);
+    return s;
 }
 
 bool sprite_safe_delete(SpriteId s) {

@@ -7,6 +7,7 @@
 // frame held by its centre when the manifest does not say).
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,15 @@ public:
     // The picture in the slot of `name` while it still exists, else no_sprite.
     SpriteId find(std::string_view name) const;
     SpriteId load(std::string_view path, const std::string& name);
+    // True the first time a run asks for the file: what it holds beyond what is played is said
+    // then, not at every room that loads it again.
+    bool first_load(std::string_view path) { return loaded_.emplace(path).second; }
 
 private:
     Engine& engine_;
     SpriteId gear_;
     std::map<std::string, SpriteId, std::less<>> named_sprite_cache_;
+    std::set<std::string, std::less<>> loaded_;
 };
 
 inline constexpr int gear_size = 96;
@@ -40,7 +45,8 @@ SpriteId spr_gear();
 // one containing ".json" is a skeleton.
 SpriteId loadSprite(std::string_view path, const std::string& name);
 SpriteId load_sprite(const std::string& name, std::string_view path);
-// A new skeleton picture from a Spine JSON file; no_sprite when it cannot be read.
+// A new skeleton picture from a Spine JSON file (its atlas found as the skeleton runtime finds
+// it); no_sprite when it cannot be read.
 SpriteId load_animation(std::string_view json_path);
 
 // Deletes a sprite unless it is gone or is spr_gear. True when it deleted it.

@@ -173,6 +173,34 @@ TEST(SkeletonLoad, MalformedFilesAreRefusedWithAReason) {
          "{" + b +
              R"(, "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "s", "offset": 5}]}]}}})",
          "out of range"},
+        {"a path constraint on a slot that does not exist",
+         "{" + b + R"(, "path": [{"name": "p", "bones": ["b"], "target": "nowhere"}]})",
+         "no slot \"nowhere\""},
+        {"an unknown rotate mode",
+         "{" + b +
+             R"(, "path": [{"name": "p", "bones": ["b"], "target": "s", "rotateMode": "wobble"}]})",
+         "unknown rotateMode"},
+        {"a path of one point",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"p": {"type": "path",
+                 "vertexCount": 3, "vertices": [0, 0, 1, 1, 2, 2]}}}}]})",
+         "two points at least"},
+        {"a path without constant speed or lengths",
+         "{" + b +
+             R"(, "skins": [{"name": "default", "attachments": {"s": {"p": {"type": "path",
+                 "constantSpeed": false, "vertexCount": 6,
+                 "vertices": [0, 0, 0, 0, 1, 0, 2, 0, 3, 0, 4, 0]}}}}]})",
+         "the length of each curve"},
+        {"physics at 0 steps a second",
+         "{" + b + R"(, "physics": [{"name": "q", "bone": "b", "fps": 0}]})", "fps"},
+        {"physics without mass",
+         "{" + b + R"(, "physics": [{"name": "q", "bone": "b", "mass": 0}]})", "mass"},
+        {"keys of a physics constraint that does not exist",
+         "{" + b + R"(, "animations": {"a": {"physics": {"q": {"mix": [{}]}}}}})",
+         "no such physics constraint"},
+        {"keys of a path constraint that does not exist",
+         "{" + b + R"(, "animations": {"a": {"path": {"p": {"position": [{}]}}}}})",
+         "no such path constraint"},
     };
     lt::SpriteStore store(nullptr);
     CaseFolder folder;
@@ -263,15 +291,62 @@ TEST(SkeletonLoad, AMissingOrBrokenAtlasOrPageIsRefused) {
     EXPECT_EQ(store.count(), 0u);
 }
 
+// An export often shares one atlas between several skeleton files.
+TEST(SkeletonLoad, TheAtlasIsTheOneGivenOrNamedAfterTheFileOrTheFoldersOnlyOne) {
+    const std::string broken = "hero.png\n\tsize: 64, 64\ntorso\n\tbounds: 0, 0, 99, 99\n";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> atlases;  // name, "" for the fixture's
+        std::string given;    // the atlas asked for by name, if any
+        std::string message;  // empty: it loads
+    };
+    const std::vector<Case> cases = {
+        {"named after the file", {{"hero-pro.atlas", ""}, {"hero.atlas", broken}}, "", ""},
+        {"named without the last dash-part", {{"hero.atlas", ""}, {"other.atlas", broken}}, "", ""},
+        {"the only one in the folder", {{"shared.atlas", ""}}, "", ""},
+        {"given, beating the one named after the file",
+         {{"hero-pro.atlas", broken}, {"given.atlas", ""}},
+         "given.atlas",
+         ""},
+        {"two in the folder and none named after the file",
+         {{"a.atlas", ""}, {"b.atlas", ""}},
+         "",
+         "tried hero-pro.atlas, hero-pro.atlas.txt, hero.atlas, hero.atlas.txt and the only "
+         ".atlas file of"},
+        {"none at all", {}, "", "(it has 0)"},
+    };
+    lt::SpriteStore store(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseFolder f;
+        fs::copy_file(fixture("hero.json"), f.path("hero-pro.json"));
+        f.copy("hero.png");
+        for (const auto& [name, text] : c.atlases)
+            f.write(name, text.empty() ? read_text(fixture("hero.atlas")) : text);
+        std::string error;
+        auto data = lt::load_skeleton(f.path("hero-pro.json").string(), store, &error, nullptr,
+                                      c.given.empty() ? "" : f.path(c.given).string());
+        if (c.message.empty()) {
+            EXPECT_TRUE(data) << error;
+        } else {
+            EXPECT_FALSE(data);
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(SkeletonLoad, UnplayedFeaturesAreNamedOnceAndUnknownNamesAreRefusedAtRunTime) {
     CaseFolder f;
     const fs::path file = f.write("extra.json", R"({
         "skeleton": {"spine": "4.2.11"},
         "bones": [{"name": "root"}, {"name": "b", "parent": "root"}],
-        "slots": [{"name": "s", "bone": "b", "dark": "000000"}],
-        "path": [{"name": "p"}],
-        "physics": [{"name": "q"}],
-        "animations": {"a": {"physics": {}, "path": {}}}
+        "slots": [{"name": "s", "bone": "b", "dark": "000000"},
+                  {"name": "shade", "bone": "b", "blend": "multiply"}],
+        "path": [{"name": "p", "bones": ["b"], "target": "s"}],
+        "physics": [{"name": "q", "bone": "b"}],
+        "animations": {"a": {"physics": {"q": {"mix": [{}]}}, "path": {"p": {"mix": [{}]}},
+                             "slots": {"s": {"sequence": [{}], "glow": [{}]}},
+                             "bones": {"b": {"wobble": [{}]}}, "sparkle": {}}}
     })");
     lt::SpriteStore store(nullptr);
     lt::Log log;
@@ -282,8 +357,14 @@ TEST(SkeletonLoad, UnplayedFeaturesAreNamedOnceAndUnknownNamesAreRefusedAtRunTim
     ASSERT_TRUE(data) << error;
     ASSERT_EQ(log.captured().size(), 1u);
     const std::string& line = log.captured().front();
-    for (const char* part : {"path constraints", "physics constraints", "dark colour"})
-        EXPECT_NE(line.find(part), std::string::npos) << line;
+    for (const char* part :
+         {"slot \"s\": the dark colour", "slot \"shade\": multiply blending",
+          "animation \"a\" slot \"s\" sequence", "animation \"a\" slot \"s\" glow: unknown",
+          "animation \"a\" bone \"b\" wobble: unknown",
+          "animation \"a\": unknown part \"sparkle\""})
+        EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+    EXPECT_EQ(line.find("path"), std::string::npos) << "path constraints are played: " << line;
+    EXPECT_EQ(line.find("physics"), std::string::npos) << line;
     lt::SkeletonInstance s(data);
     EXPECT_FALSE(s.set_animation("fly"));
     EXPECT_EQ(s.animation(), "a");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/gfx/png.h"
 #include "shell/rooms/free_res_carrier.h"
 #include "shell/rooms/room_change.h"
@@ -236,6 +238,44 @@ TEST(SpriteCache, AMissingOrBrokenFileGivesTheGearForTheRestOfTheRunLoggedOnce) 
     EXPECT_TRUE(h.engine().gfx().sprites().exists(gear));
     EXPECT_FALSE(sprite_safe_delete(gear));
     EXPECT_TRUE(h.engine().gfx().sprites().exists(gear));
+}
+
+// Two skeleton files sharing one atlas, "UI/pair.atlas", as exports do; one has a two-colour
+// tint, which is not played and is said once a run however often the file is loaded.
+TEST(SpriteCache, SkeletonsFindTheirSharedAtlasAndSayOnceWhatIsNotPlayed) {
+    DotAssets assets;
+    std::ofstream(assets.dir / "UI" / "pair.atlas")
+        << "dot.png\n\tsize: 8, 6\ndot\n\tbounds: 0, 0, 8, 6\n";
+    const std::string skeleton = R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "s", "bone": "root", "attachment": "dot" DARK}],
+        "skins": [{"name": "default", "attachments": {"s": {"dot": {}}}}]})";
+    for (const char* side : {"left", "right"}) {
+        std::string text = skeleton;
+        text.replace(text.find("DARK"), 4,
+                     side == std::string("left") ? R"(, "dark": "000000")" : "");
+        std::ofstream(assets.dir / "UI" / ("pair-" + std::string(side) + ".json")) << text;
+    }
+    Harness h(in_menu(assets));
+    h.run_until_room("rm_menu");
+    for (int room = 0; room < 2; ++room) {
+        for (const char* side : {"left", "right"}) {
+            const std::string path = "UI/pair-" + std::string(side) + ".json";
+            const SpriteId s = loadSprite(path, path);
+            const Sprite* sp = h.engine().gfx().sprites().get(s);
+            ASSERT_TRUE(sp && sp->is_skeleton()) << path;
+            EXPECT_EQ(sp->width, 8);
+        }
+        room_goto_ext(room == 0 ? "rm_menu_map" : "rm_menu");
+        h.run_until_room(room == 0 ? "rm_menu_map" : "rm_menu");
+    }
+    int notes = 0;
+    for (const auto& l : h.log_lines())
+        if (l.find("read but not played") != std::string::npos) {
+            ++notes;
+            EXPECT_NE(l.find("UI/pair-left.json"), std::string::npos) << l;
+            EXPECT_NE(l.find("slot \"s\": the dark colour"), std::string::npos) << l;
+        }
+    EXPECT_EQ(notes, 1);
 }
 
 TEST(SpriteCache, TheArtsOwnGearPictureWinsWhenItExists) {

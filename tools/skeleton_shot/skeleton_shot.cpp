@@ -1,7 +1,9 @@
-// skeleton-shot SKELETON.json ANIMATION SECONDS OUT.png [--skin NAME] [--scale N]
-// Renders one pose of a skeleton offscreen (the animation held at SECONDS, or at its end) on a
-// light grey background with a margin around the pose, and writes it as a PNG. --scale enlarges
-// small skeletons for a closer look.
+// skeleton-shot SKELETON.json ANIMATION SECONDS OUT.png [--skin NAME] [--scale N] [--atlas FILE]
+// Renders one pose of a skeleton offscreen (the animation played up to SECONDS, or to its end,
+// frame by frame so that physics moves as in the game) on a light grey background with a margin
+// around the pose, and writes it as a PNG. --scale enlarges small skeletons for a closer look;
+// --atlas names the atlas when it is not found as the game finds it (named after the skeleton,
+// else after it without its last dash-part, else the only .atlas file of its folder).
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +27,7 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "skeleton-shot: %s\n"
                  "usage: skeleton-shot SKELETON.json ANIMATION SECONDS OUT.png [--skin NAME] "
-                 "[--scale N]\n",
+                 "[--scale N] [--atlas FILE]\n",
                  why);
     return 2;
 }
@@ -40,13 +42,15 @@ std::string joined(const std::vector<std::string>& names) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string skin;
+    std::string skin, atlas;
     double scale = 1;
     for (std::size_t i = 0; i < args.size();) {
-        if (args[i] == "--skin" || args[i] == "--scale") {
+        if (args[i] == "--skin" || args[i] == "--scale" || args[i] == "--atlas") {
             if (i + 1 >= args.size()) return usage((args[i] + " needs a value").c_str());
             if (args[i] == "--skin") {
                 skin = args[i + 1];
+            } else if (args[i] == "--atlas") {
+                atlas = args[i + 1];
             } else {
                 char* end = nullptr;
                 scale = std::strtod(args[i + 1].c_str(), &end);
@@ -77,7 +81,7 @@ int main(int argc, char** argv) {
     }
     lt::Log log;
     lt::Gfx gfx(std::make_unique<lt::GpuBackend>(log), log, 64, 64);
-    auto data = lt::load_skeleton(json, gfx.sprites(), &error, &log);
+    auto data = lt::load_skeleton(json, gfx.sprites(), &error, &log, atlas);
     if (!data) {
         std::fprintf(stderr, "skeleton-shot: %s\n", error.c_str());
         return 1;
@@ -93,7 +97,9 @@ int main(int argc, char** argv) {
                      animation.c_str(), joined(lt::skeleton_animation_names(*data)).c_str());
         return 1;
     }
-    pose.set_frame(seconds * 60);
+    // Frame by frame, as the world plays it; the last step lands on the time asked for.
+    const double frames = std::min(seconds, lt::skeleton_animation_duration(*data, animation)) * 60;
+    for (double done = 0; done < frames; done += 1) pose.advance(std::min(1.0, frames - done));
     lt::SkeletonBounds b = pose.bounds();
     b = {b.left * scale, b.top * scale, b.right * scale, b.bottom * scale};
     const int w =
