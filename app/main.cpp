@@ -30,9 +30,24 @@ int main(int argc, char** argv) {
         }
         script = std::move(loaded.script);
     }
+    // Listing the rooms needs the game's registration only: no window, no run.
+    if (options.list_rooms) options.video = lt::VideoMode::None;
     try {
         lt::Engine engine(options);
         lt::register_game(engine);
+        const std::vector<std::string> rooms = engine.rooms().names();
+        if (options.list_rooms) {
+            for (const std::string& room : rooms) std::printf("%s\n", room.c_str());
+            return 0;
+        }
+        // An unknown room is a bad value like any other: the rooms there are, and exit code 2.
+        if (!options.goto_room.empty() && !engine.rooms().find(options.goto_room)) {
+            std::fprintf(stderr,
+                         "letter-trail: bad --goto value %s: there is no such room; the rooms:\n",
+                         options.goto_room.c_str());
+            for (const std::string& room : rooms) std::fprintf(stderr, "  %s\n", room.c_str());
+            return 2;
+        }
         engine.start(lt::first_room);
         if (script) engine.service<lt::InputReplay>().play(std::move(*script));
         const int code = engine.run();

@@ -38,6 +38,8 @@ public:
     Entity& operator=(const Entity&) = delete;
 
     EntityId id() const { return id_; }
+    // Its place in the order of creation (from 1), never given to another entity.
+    std::uint64_t creation_number() const { return serial_; }
     bool alive() const { return !dead_; }
     const char* type_name() const { return type().name; }
     bool is_a(const TypeInfo& t) const { return type().is_a(t); }

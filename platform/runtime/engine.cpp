@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/gfx/gpu_backend.h"
+#include "platform/runtime/entity_list.h"
 #include "platform/runtime/video.h"
 
 namespace lt {
@@ -203,11 +204,23 @@ int Engine::run() {
     const bool paced = options_.video == VideoMode::Window || options_.realtime;
     const auto frame_time = std::chrono::microseconds(1000000 / frame_rate);
     auto next = clock::now();
+    // --dump-entities: the frames still to list, in order.
+    const std::vector<long>& dumps = options_.dump_entities;
+    auto dump = dumps.begin();
+    auto dump_due = [&] {
+        while (dump != dumps.end() && *dump < static_cast<long>(world_->frame())) ++dump;
+        if (dump == dumps.end() || *dump != static_cast<long>(world_->frame())) return;
+        for (const std::string& line : entity_lines(*this)) std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        ++dump;
+    };
+    dump_due();
     while (!finished()) {
         const bool last = options_.frames > 0 &&
                           static_cast<long>(world_->frame()) + 1 == options_.frames;
         if (last && !options_.screenshot.empty()) gfx_->request_screenshot(options_.screenshot);
         run_frame();
+        dump_due();
         if (paced) {
             next += frame_time;
             const auto now = clock::now();
@@ -221,6 +234,9 @@ int Engine::run() {
                      options_.screenshot.c_str());
         code = 1;
     }
+    if (dump != dumps.end())
+        std::fprintf(stderr, "letter-trail: the run ended before frame %ld of --dump-entities\n",
+                     *dump);
     std::printf("room %s frame %llu\n", world_->room().c_str(),
                 static_cast<unsigned long long>(world_->frame()));
     if (options_.frame_stats) std::printf("%s\n", stats_.summary().c_str());

@@ -1,7 +1,8 @@
 #include "platform/runtime/options.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace lt {
 namespace fs = std::filesystem;
@@ -26,6 +27,22 @@ bool parse_size(const std::string& s, int& w, int& h) {
     return true;
 }
 
+// "F[,F...]": frame numbers 0 or more, kept sorted and once each.
+bool parse_frames(const std::string& s, std::vector<long>& out) {
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = std::min(s.find(',', from), s.size());
+        long n = 0;
+        if (!parse_long(s.substr(from, comma - from), n) || n < 0) return false;
+        out.push_back(n);
+        if (comma == s.size()) break;
+        from = comma + 1;
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return true;
+}
+
 }  // namespace
 
 std::string usage_text() {
@@ -45,6 +62,9 @@ std::string usage_text() {
            "  --trace             print room starts and first entity creations\n"
            "  --input FILE        replay the touches, keys and messages of a script\n"
            "  --remote-config FILE  the remote configuration's server values (JSON)\n"
+           "  --list-rooms        print the rooms and exit\n"
+           "  --dump-entities F[,F...]  after each frame F print one line per live entity:\n"
+           "                      'frame F entity TYPE ID X Y DEPTH VISIBLE SPRITE ANIMATION'\n"
            "  --help              this text\n";
 }
 
@@ -77,10 +97,12 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         if (a == "--realtime") { o.realtime = true; continue; }
         if (a == "--frame-stats") { o.frame_stats = true; continue; }
         if (a == "--trace") { o.trace = true; continue; }
+        if (a == "--list-rooms") { o.list_rooms = true; continue; }
         const bool takes_value = a == "--video" || a == "--size" || a == "--frames" ||
                                  a == "--goto" || a == "--screenshot" || a == "--seed" ||
                                  a == "--os" || a == "--save-dir" || a == "--assets" ||
-                                 a == "--lang" || a == "--input" || a == "--remote-config";
+                                 a == "--lang" || a == "--input" || a == "--remote-config" ||
+                                 a == "--dump-entities";
         if (!takes_value) return error("unknown option " + args[i]);
         if (!next(v)) return error(a + " needs a value");
         if (a == "--video") {
@@ -123,6 +145,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--remote-config") {
             if (v.empty()) return error("bad --remote-config value");
             o.remote_config = v;
+        } else if (a == "--dump-entities") {
+            if (!parse_frames(v, o.dump_entities)) return error("bad --dump-entities value " + v);
         }
     }
     if (!o.screenshot.empty() && o.video == VideoMode::None)

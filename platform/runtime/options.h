@@ -29,6 +29,8 @@ struct EngineOptions {
     bool trace = false;
     std::filesystem::path input_script;   // --input: a script of touches, keys and messages
     std::filesystem::path remote_config;  // --remote-config: the remote configuration's values
+    bool list_rooms = false;              // --list-rooms: print the rooms and exit
+    std::vector<long> dump_entities;      // --dump-entities: frames after which to list them
 };
 
 struct ParseResult {

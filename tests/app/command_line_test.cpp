@@ -1,5 +1,6 @@
 // The letter-trail binary driven from outside, as a tester or a build check drives it: an input
-// script with --trace in each run mode, and a bad script refused before the run.
+// script with --trace in each run mode, and a bad script refused before the run; standard output
+// holding only what a caller reads; the rooms, and the entity list a script finds things in.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -118,21 +119,47 @@ int append_drag(std::ostream& s, int frame, double x0, double y0, double x1, dou
 }
 
 // Taps the menu's play button, waits for the letter "a" to be ready and drags a finger down its
-// first stroke, at 3 room units a frame from its top to its foot.
-std::string play_and_trace_script() {
+// first stroke, at 3 room units a frame from its top to its foot; the finger lifts on `last`.
+std::string play_and_trace_script(int& last) {
     std::ostringstream s;
     s << "150 down 0 512 260\n152 up 0\n700 down 0 499 105\n";
-    const int last = append_drag(s, 700, 499, 105, 381, 436, 3);
-    s << last + 5 << " up 0\n";
+    last = append_drag(s, 700, 499, 105, 381, 436, 3) + 5;
+    s << last << " up 0\n";
     return s.str();
 }
 
+// The frame of the first analytics report of the first stroke of "a" with this step, or -1.
+int stroke_report(const fs::path& analytics, const std::string& step) {
+    std::istringstream lines(read_all(analytics));
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line);
+        const std::string params = j.value("params", "");
+        if (params.find("letter_a_all_sessions") != std::string::npos &&
+            params.find("{\"contour_1\":{\"" + step + "\"") != std::string::npos)
+            return j["frame"].get<int>();
+    }
+    return -1;
+}
+
+// From a save whose tracing tutorial is done the first stroke waits for a finger: the script's
+// drag starts it ("2_start") and finishes it before the finger lifts.
 TEST_F(CommandLine, AScriptPlaysFromTheMenuIntoTracingAndDragsAlongTheFirstStroke) {
+    auto setting = lt::setting_defaults();
+    setting["tutor_tracing"] = 0;
+    lt::test::write_map(dir_ / "save", "setting.map", setting);
+    int last = 0;
+    const std::string script = play_and_trace_script(last);
     const GameRun r = run({"--video=none", "--frames", "900", "--trace", "--input",
-                           write("play.txt", play_and_trace_script()).string()});
+                           write("play.txt", script).string()});
     expect_traced_run(r, 900);
     EXPECT_EQ(r.out.back(), "room rm_game_tracing frame 900");
     EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+    const fs::path analytics = dir_ / "save" / "analytics.jsonl";
+    const int started = stroke_report(analytics, "2_start");
+    const int finished = stroke_report(analytics, "3_finish");
+    EXPECT_GT(started, 700) << "the finger, not a demonstration, started the stroke";
+    EXPECT_GT(finished, started);
+    EXPECT_LE(finished, last) << "the stroke was finished before the finger lifted";
 }
 
 // Enters the pop-it room and taps across the board twice on a grid finer than a dome, so every
@@ -485,6 +512,88 @@ TEST_F(CommandLine, AScriptDragsAPlankIntoTheFirstGapOfTheBridge) {
         << reports;
     EXPECT_EQ(reports.find("2_fail_letter"), std::string::npos);
     EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+}
+
+// Standard output holds what a caller reads: the trace and the last line here. The menu's voice
+// lines and the analytics dropped before the remote configuration answers go to standard error.
+TEST_F(CommandLine, StandardOutputCarriesOnlyWhatACallerReads) {
+    const GameRun r = run({"--video=none", "--frames", "300", "--trace"});
+    expect_traced_run(r, 300);
+    EXPECT_NE(r.err.find("$$ Didn't send metrica: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("voice/en/"), std::string::npos) << r.err;
+    const GameRun help = run({"--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    ASSERT_FALSE(help.out.empty());
+    EXPECT_EQ(help.out.front(), "Usage: letter-trail [options]");
+    EXPECT_EQ(help.err, "");
+}
+
+TEST_F(CommandLine, AnUnknownRoomEndsWithExitCode2AndTheListOfRooms) {
+    const GameRun listed = run({"--list-rooms"});
+    ASSERT_EQ(listed.exit_code, 0) << listed.err;
+    for (const char* room : {"rm_start", "rm_menu", "rm_free_res", "rm_game_tracing"})
+        EXPECT_NE(std::find(listed.out.begin(), listed.out.end(), room), listed.out.end()) << room;
+    EXPECT_TRUE(std::is_sorted(listed.out.begin(), listed.out.end()));
+    EXPECT_FALSE(fs::exists(dir_ / "save" / "setting.map")) << "nothing ran";
+
+    const GameRun bad = run({"--video=none", "--frames", "30", "--goto", "rm_nowhere"});
+    EXPECT_EQ(bad.exit_code, 2);
+    EXPECT_TRUE(bad.out.empty()) << bad.out.front();
+    EXPECT_NE(bad.err.find("letter-trail: bad --goto value rm_nowhere"), std::string::npos)
+        << bad.err;
+    for (const std::string& room : listed.out)
+        EXPECT_NE(bad.err.find("\n  " + room + "\n"), std::string::npos) << room;
+}
+
+// After each named frame one line per live entity, in creation order; the same seed gives the
+// same lines on a fresh save.
+TEST_F(CommandLine, DumpEntitiesListsTheLiveEntitiesAfterEachNamedFrame) {
+    const std::vector<std::string> args = {"--video=none", "--frames", "130", "--dump-entities",
+                                           "120,0,999"};
+    const GameRun r = run(args);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::regex entity_line(
+        R"(frame (0|120) entity [A-Za-z_0-9]+ (\d+) -?[0-9.e+-]+ -?[0-9.e+-]+ -?[0-9.e+-]+ [01] \S+ \S+)");
+    ASSERT_GE(r.out.size(), 2u);
+    EXPECT_EQ(r.out.front(), "frame 0 entity start_control 1 512 287.5 0 1 - -");
+    long previous = 0;
+    std::string previous_frame = "0";
+    bool play_button = false;
+    for (std::size_t i = 0; i + 1 < r.out.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(r.out[i], m, entity_line)) << r.out[i];
+        const long id = std::stol(m[2]);
+        if (m[1] == previous_frame) {
+            EXPECT_GT(id, previous) << r.out[i] << ": creation order";
+        }
+        previous = id;
+        previous_frame = m[1];
+        play_button =
+            play_button || (r.out[i].find(" entity menu_btn_play ") != std::string::npos &&
+                            r.out[i].ends_with(" 512 260 0 1 UI/buttons/btn_play.png -"));
+    }
+    EXPECT_TRUE(play_button);
+    EXPECT_EQ(r.out.back(), "room rm_menu frame 130");
+    EXPECT_NE(r.err.find("the run ended before frame 999 of --dump-entities"), std::string::npos);
+
+    fs::remove_all(dir_ / "save");
+    EXPECT_EQ(run(args).out, r.out) << "the same seed, the same lines";
+    EXPECT_EQ(run({"--dump-entities", "5,x"}).exit_code, 2);
+}
+
+// scripts/tap-play-button.sh finds the play button in the entity list of the menu, taps it there
+// and reaches tracing.
+TEST_F(CommandLine, AScriptTapsThePlayButtonWhereTheEntityListPutsIt) {
+    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "letter-trail";
+    const std::string command =
+        shell_quoted((fs::path(LT_SOURCE_DIR) / "scripts" / "tap-play-button.sh").string()) + " " +
+        shell_quoted(game.string()) + " " + shell_quoted(lt::test::assets_dir().string()) + " >" +
+        shell_quoted((dir_ / "out").string()) + " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string out = read_all(dir_ / "out");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("tapped menu_btn_play at 512 260; frame "), std::string::npos) << out;
+    EXPECT_NE(out.find(" room rm_game_tracing"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ TEST(Options, ReadsEveryFlag) {
                           "rm_menu", "--screenshot", "a.png", "--seed", "7", "--os", "android",
                           "--save-dir", "/tmp/s", "--assets", "/tmp/a", "--lang", "de", "--realtime",
                           "--frame-stats", "--trace", "--input", "s.txt",
-                          "--remote-config", "rc.json"});
+                          "--remote-config", "rc.json", "--list-rooms", "--dump-entities",
+                          "30,5,30"});
     ASSERT_TRUE(r.options) << r.message;
     const lt::EngineOptions& o = *r.options;
     EXPECT_EQ(o.video, lt::VideoMode::Offscreen);
@@ -30,6 +31,8 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(o.realtime && o.frame_stats && o.trace);
     EXPECT_EQ(o.input_script, "s.txt");
     EXPECT_EQ(o.remote_config, "rc.json");
+    EXPECT_TRUE(o.list_rooms);
+    EXPECT_EQ(o.dump_entities, (std::vector<long>{5, 30})) << "in order, once each";
 }
 
 TEST(Options, BadInputIsAnErrorWithExitCode2) {
@@ -37,7 +40,8 @@ TEST(Options, BadInputIsAnErrorWithExitCode2) {
         {"--bogus-flag"},      {"--video=3d"},        {"--size", "12"},  {"--size", "0x5"},
         {"--frames", "-1"},    {"--frames", "ten"},   {"--os", "beos"},  {"--lang", "deu"},
         {"--seed"},            {"--video=none", "--screenshot", "x.png"}, {"stray"},
-        {"--input"},           {"--remote-config"},
+        {"--input"},           {"--remote-config"},   {"--dump-entities"},
+        {"--dump-entities", "5,"}, {"--dump-entities", "-1"}, {"--dump-entities", "2;3"},
     };
     for (const auto& args : bad) {
         const auto r = parse(args);

@@ -7,6 +7,7 @@
 #include "services/analytics/game_events.h"
 #include "services/analytics/metrics.h"
 #include "shell/globals.h"
+#include "shell/rooms/room_change.h"
 #include "tests/services/services_fixtures.h"
 
 namespace lt::test {
@@ -139,11 +140,24 @@ TEST(GameEvents, MetricaMapKeepsTheInstallTypeAndVersion) {
     EXPECT_EQ(metrics().metrics_version_info, "reinst_1.4.10+");
 }
 
+// The flag is written at the first entry only: a mark left in the file after it survives the
+// next passes through rm_free_res into the menu and a second marking, which would rewrite the
+// whole map without it.
 TEST(GameEvents, TheFirstEntryIntoTheMenuIsMarkedOnce) {
-    auto h = launch_in_menu(1);
-    EXPECT_EQ(read_map(h->save_dir(), "metrica.map")["first_enter_menu"], true);
+    auto h = prepared_launch(1);
+    h->engine().start(first_room);
+    EXPECT_FALSE(read_map(h->save_dir(), "metrica.map").value("first_enter_menu", false));
+    run_until_settled(*h, "rm_menu");
+    nlohmann::json saved = read_map(h->save_dir(), "metrica.map");
+    EXPECT_EQ(saved["first_enter_menu"], true);
+    saved["left_by_the_test"] = 1;
+    write_map(h->save_dir(), "metrica.map", saved);
+    for (const char* room : {"rm_menu_map", "rm_menu"}) {
+        room_goto_ext(room);
+        run_until_settled(*h, room);
+    }
     metrica_flag("first_enter_menu");
-    EXPECT_EQ(read_map(h->save_dir(), "metrica.map")["first_enter_menu"], true);
+    EXPECT_EQ(read_map(h->save_dir(), "metrica.map"), saved) << "written again";
 }
 
 TEST(GameEvents, TheFirstMainMenuTapIsReportedOncePerLaunch) {
