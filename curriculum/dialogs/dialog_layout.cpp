@@ -21,6 +21,8 @@ constexpr DialogLayoutEntry btn_positions[] = {
     {"dlg_settings2_btn_sound", 262, 279},
     {"dlg_settings2_btn_music", 154, 246},
     {"dlg_settings2_btn_other", 369, 246},
+    {"dlg_settings2_btn_privacy", 380, 320},
+    {"dlg_settings2_btn_terms", 380, 342},
 };  // end of btn_positions
 
 constexpr DialogLayoutEntry text_positions[] = {

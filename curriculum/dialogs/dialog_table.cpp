@@ -12,6 +12,7 @@
 #include "curriculum/strings/string_table.h"
 #include "platform/runtime/engine.h"
 #include "services/analytics/game_events.h"
+#include "services/links/btn_legal.h"
 #include "shell/draw/text_sprite.h"
 #include "shell/globals.h"
 #include "shell/hooks.h"
@@ -63,6 +64,15 @@ void add_text(dlg& d, const char* ind, double depth, const std::string& key,
     t.ind = ind;
     t.col = dialog_text_col;
     t.set_text(get_spr_text(key, text, size, width));
+}
+
+// A privacy or terms link; its screen holds it without asking the gate again (`first_enter`
+// stays false).
+template <class Link>
+void add_link(dlg& d, const char* ind, double depth) {
+    auto& link = place<Link>(d, get_btn_pos(ind), depth);
+    link.btn_auto_align = false;
+    link.image_blend = dialog_text_col;  // white would vanish on the light window
 }
 
 void add_pic(dlg& d, const char* ind, double depth, const char* path, const std::string& name) {
@@ -143,6 +153,9 @@ void settings2(dlg& d) {
     music.spr_disp.alpha = switch_alpha(g().music);
     add_icon_button(d, "dlg_settings2_btn_other", buttons, "other_games",
                     through(hooks().other_games, "other_games"));
+    // The dialog stands behind the parental gate already.
+    add_link<btn_privacy>(d, "dlg_settings2_btn_privacy", buttons);
+    add_link<btn_terms>(d, "dlg_settings2_btn_terms", buttons);
     // The close button mirrors the home button's corner.
     d.btn_close_pos = std::array<double, 2>{g().view_x2 - 67, g().view_y + 67};
     d.metrics_for_close = std::vector<std::string>{"settings", "exit"};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,8 @@
 #include "platform/device/ad_service.h"
 #include "platform/input/input.h"
 #include "services/ads/mediation.h"
+#include "services/links/btn_legal.h"
+#include "services/links/links.h"
 #include "shell/globals.h"
 #include "shell/hooks.h"
 #include "shell/rooms/room_change.h"
@@ -233,6 +236,51 @@ TEST(Dialogs, TheSettingsSwitchesDimTheirIconsAndTheLanguageButtonLeavesWithoutA
     EXPECT_TRUE(run_until_settled(*h, "rm_langSel"));
     EXPECT_EQ(reports(*h, mark, "settings", "exit"), 0);
     EXPECT_EQ(h->count("dlg"), 0);
+}
+
+// The legal links stand beside the other-apps button. The dialog stands behind the parental gate
+// already, so a tap opens the page at once; offline each opens "no_inet" instead. They go with
+// the dialog.
+TEST(Dialogs, TheSettingsHoldThePrivacyAndTermsLinksBesideTheOtherAppsButton) {
+    auto h = launch_in_menu(2);
+    const auto& urls = h->engine().device().opened_urls();
+    struct Case {
+        const char* link;
+        bool online;
+        std::string url;  // empty: "no_inet" opens
+    };
+    const std::vector<Case> cases = {{"btn_privacy", true, privacy_link()},
+                                     {"btn_terms", true, terms_link()},
+                                     {"btn_privacy", false, ""},
+                                     {"btn_terms", false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.link) + (c.online ? " online" : " offline"));
+        h->engine().device().set_online(c.online);
+        ins_dlg("settings2", true);
+        const auto links = h->world().all(c.link);
+        const dlg_btn* other = button(*h, "dlg_settings2_btn_other");
+        ASSERT_EQ(links.size(), 1u);
+        ASSERT_NE(other, nullptr);
+        const auto* link = static_cast<const btn_legal*>(links.front());
+        EXPECT_FALSE(link->first_enter);
+        EXPECT_LT(std::hypot(link->x - other->x, link->y - other->y), 100);
+        const std::size_t opened = urls.size();
+        h->tap(link->x, link->y);
+        h->run_frames(20);
+        EXPECT_EQ(h->count("captcha_dlg"), 0) << "no second gate";
+        if (c.online) {
+            ASSERT_EQ(urls.size(), opened + 1);
+            EXPECT_EQ(urls.back(), c.url);
+        } else {
+            EXPECT_EQ(urls.size(), opened);
+            const auto dialogs = h->all<dlg>();
+            ASSERT_EQ(dialogs.size(), 1u);
+            EXPECT_EQ(dialogs.front()->name, "no_inet");
+        }
+        for (dlg* d : h->all<dlg>()) h->world().perform_user(d->id(), dlg_close_event);
+        h->run_frames(1);
+        EXPECT_EQ(h->count("btn_legal"), 0);
+    }
 }
 
 TEST(Dialogs, StartLanguageReportsAndItsEnglishButtonGoesToTheMenuInEnglish) {
