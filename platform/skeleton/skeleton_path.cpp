@@ -176,8 +176,11 @@ void WorldSolver::path(const PathData& d, const PathState& s, const Pose& pose,
                 path.locate(at[i + 1], next, next_angle);
                 const double dx = next.x - w.x, dy = next.y - w.y, reach = std::hypot(dx, dy);
                 if (reach > 1e-9) angle = std::atan2(dy, dx);
-                if (d.rotate_mode == RotateMode::ChainScale && lengths[i] > 1e-6) {
-                    const double k = 1 + (reach / lengths[i] - 1) * s.mix_rotate;
+                // Its length now: a parent scaled before it has scaled it too.
+                const double length = data_.bones[static_cast<std::size_t>(d.bones[i])].length *
+                                      std::hypot(w.a, w.c);
+                if (d.rotate_mode == RotateMode::ChainScale && length > 1e-6) {
+                    const double k = 1 + (reach / length - 1) * s.mix_rotate;
                     w.a *= k;
                     w.c *= k;
                 }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double damping_rate = 10;  // per second at damping 1
 constexpr double max_pending = 2;    // seconds simulated at most in one update
+constexpr double max_offset = 1e6;   // beyond it a body has gone unstable
 
 // One damped-spring step of an offset and its speed under `force` (per unit of mass).
 void spring(double& offset, double& speed, double force, const PhysicsValues& v, double h) {
@@ -74,6 +75,13 @@ void WorldSolver::physics(const PhysicsData& d, const PhysicsValues& v, PhysicsB
         }
     }
 
+    // A spring driven past what its steps can follow (a huge strength on a light bone) would
+    // grow without end: it starts afresh instead.
+    for (double o : {b.x, b.y, b.angle, b.stretch, b.vx, b.vy, b.spin, b.stretch_speed})
+        if (!std::isfinite(o) || std::abs(o) > max_offset) {
+            b = {};
+            break;
+        }
     const double mix = v.mix;
     w.x += b.x * mix * d.x;
     w.y += b.y * mix * d.y;

@@ -64,7 +64,7 @@ TEST(SkeletonPaths, EachModePlacesAndTurnsTheBonesAsWorkedOutByHand) {
             {"c1", 80, 0, 45},
             {"c2", 100, 20, 90},
             // Percent position 0.1 and spacing 0.3 of 100; chain scale stretches each 20-long bone
-            // to the 30 that reach the next.
+            // to the 30 that reach the next (the second, a child of the first, is already).
             {"s1", 10, 0, 0, 1.5},
             {"s2", 40, 0, 0, 1.5},
             // Proportional: 0.6 of the path shared 10 : 30 : 20 by the bones' lengths.
@@ -128,6 +128,10 @@ TEST_F(SkeletonPhysics, ABoneLagsBehindAndSpringsBackAsWorkedOutByHand) {
     // A reset key (1 s) starts afresh from the pose it finds.
     expect_pose(*play("jump_reset", 59), {{"hair", 0, 10, 0}});
     expect_pose(*play("jump_reset", 60), {{"hair", 30, 10, 0}});
+    // A spring far too stiff for its steps (strength 10⁹ on a mass of 0.001) would grow without
+    // end; it starts afresh from the pose instead.
+    expect_pose(*play("jump_x", 30), {{"wild", 30, 60, 0}});
+    expect_pose(*play("jump_x", 90), {{"wild", 30, 60, 0}});
 }
 
 TEST_F(SkeletonPhysics, TheTipLeftBehindTurnsStretchesAndShearsTheBone) {
