@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libepoxy-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
     libopenal-dev libvorbis-dev libstb-dev nlohmann-json3-dev
     fonts-roboto fonts-noto-core fonts-noto-cjk fonts-noto-ui-core
-    libcairo2-dev libespeak-ng-dev
+    libcairo2-dev libespeak-ng-dev libpng-dev
     python3
 )
 

@@ -290,6 +290,10 @@ TEST_F(NullAudioTest, BrokenFilesFailAtOnceWithTheReason) {
         {"cut inside the headers", files.bytes("cut.ogg", good.substr(0, 200)), ""},
         {"a damaged header", files.bytes("header.ogg", bad_header), ""},
         {"no audio", files.tone("silent.ogg", {.seconds = 0}), "no audio"},
+        // libvorbisfile gives up on it halfway and leaks what it was filling (lsan.supp).
+        {"headers that fail halfway",
+         std::filesystem::path(LT_TESTS_DIR) / "fuzz/corpus/ogg_fuzz/leak-vorbisfile-failed-open",
+         "read error"},
         {"a folder", files.dir(), "missing file"},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // fuzz-seeds OUT_DIR ASSETS_DIR SOURCE_DIR: writes the seed corpus of every fuzz program into
-// OUT_DIR/<program>/, from our own encoders (maps, INI, PNG, OGG tones, pop-it layouts), the
-// skeleton test fixtures and the pop-it layout file of SOURCE_DIR and a few small skeletons of
-// the generated ASSETS_DIR.
+// OUT_DIR/<program>/, from our own encoders (maps, INI, PNG, OGG tones, pop-it layouts), libpng
+// (PNG files of every kind, as people's tools write them), the skeleton test fixtures and the
+// pop-it layout file of SOURCE_DIR and a few small skeletons of the generated ASSETS_DIR.
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "services/analytics/discovered_rooms.h"
 #include "services/analytics/metrics.h"
 #include "shell/settings/settings.h"
+#include "tests/fuzz/seed_pngs.h"
 #include "tools/ogg_tone/ogg_tone.h"
 
 namespace fs = std::filesystem;
@@ -108,6 +109,10 @@ void png_seeds() {
     seed("png_sprite_fuzz", "soft_edges", "\x00" + png(16, 16, [](int x, int y) {
              return static_cast<std::uint32_t>((x + y) * 8) << 24 | 0x00FFFFFFu;
          }));
+    // The first byte is the frame count: one, or a few frames side by side.
+    char frames = 0;
+    for (const auto& [name, bytes] : lt::fuzz::seed_pngs())
+        seed("png_sprite_fuzz", "libpng_" + name, std::string(1, frames++ % 3) + bytes);
 }
 
 void ogg_seeds() {
@@ -115,13 +120,49 @@ void ogg_seeds() {
     seed("ogg_fuzz", "stereo",
          lt::encode_tone_ogg({.seconds = 0.02, .rate = 44100, .channels = 2, .frequency = 880}));
     seed("ogg_fuzz", "silent", lt::encode_tone_ogg({.seconds = 0.01, .rate = 8000, .amplitude = 0}));
+    // As sound themes come: tagged, at the rates people record at.
+    const std::vector<std::string> tags{"TITLE=Bell", "ARTIST=Letter Trail", "ALBUM=Sounds",
+                                        "GENRE=Effects", "DATE=2024", "TRACKNUMBER=3"};
+    seed("ogg_fuzz", "tagged_mono_44k",
+         lt::encode_tone_ogg({.seconds = 0.3, .rate = 44100, .comments = tags}));
+    seed("ogg_fuzz", "tagged_stereo_44k",
+         lt::encode_tone_ogg(
+             {.seconds = 0.2, .rate = 44100, .channels = 2, .frequency = 660, .comments = tags}));
+    seed("ogg_fuzz", "rate_8k", lt::encode_tone_ogg({.seconds = 0.3, .rate = 8000}));
+    seed("ogg_fuzz", "rate_48k_stereo",
+         lt::encode_tone_ogg({.seconds = 0.2, .rate = 48000, .channels = 2, .frequency = 300}));
+    // Long and odd comment headers: one long value among many entries, and entries that are
+    // not KEY=value at all.
+    std::vector<std::string> many{"DESCRIPTION=" + std::string(12000, 'a')};
+    for (int i = 0; i < 300; ++i)
+        many.push_back("COMMENT" + std::to_string(i) + "=" + std::string(i % 40, 'z'));
+    seed("ogg_fuzz", "comments_long",
+         lt::encode_tone_ogg({.seconds = 0.05, .rate = 22050, .comments = many}));
+    const std::vector<std::string> odd{"", "=no key", "no equals sign", "title=lower case",
+                                       "TITLE=first", "TITLE=again",
+                                       "T\xC3\x8DTULO=\xE2\x98\x80 \xE6\x96\x87\xE5\xAD\x97",
+                                       "KEY=\x01\t\n\x7F", std::string(600, 'K') + "=v"};
+    seed("ogg_fuzz", "comments_odd",
+         lt::encode_tone_ogg({.seconds = 0.05, .rate = 22050, .comments = odd}));
+    // Chained files: streams one after another, each with a serial of its own, in the same
+    // layout and in changing ones.
+    seed("ogg_fuzz", "chained_same",
+         lt::encode_tone_ogg({.seconds = 0.1, .rate = 22050, .serial = 11}) +
+             lt::encode_tone_ogg({.seconds = 0.1, .rate = 22050, .frequency = 550, .serial = 12}));
+    seed("ogg_fuzz", "chained_changing",
+         lt::encode_tone_ogg({.seconds = 0.1, .rate = 44100, .comments = tags, .serial = 21}) +
+             lt::encode_tone_ogg({.seconds = 0.1, .rate = 48000, .channels = 2, .serial = 22}) +
+             lt::encode_tone_ogg({.seconds = 0.1, .rate = 8000, .serial = 23}));
 }
 
 void skeleton_seeds(const fs::path& assets, const fs::path& source) {
-    for (const char* name : {"hero", "shot"}) {
+    // The skeleton tests' fixtures: meshes, skins, events; every constraint kind (rig, paths,
+    // physics), linked meshes and skins with bones of their own (rig).
+    for (const char* name : {"hero", "shot", "rig", "paths", "physics"}) {
         const fs::path base = source / "tests/platform/skeleton" / name;
+        const fs::path atlas = base.string() + ".atlas";
         seed("skeleton_fuzz", std::string("fixture_") + name,
-             joined({read(base.string() + ".json"), read(base.string() + ".atlas")}));
+             joined({read(base.string() + ".json"), fs::exists(atlas) ? read(atlas) : ""}));
     }
     // The smallest generated skeletons.
     std::vector<std::pair<std::uintmax_t, fs::path>> found;

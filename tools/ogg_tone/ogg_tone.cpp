@@ -28,12 +28,13 @@ std::string encode_tone_ogg(const Tone& tone) {
     }
     vorbis_comment vc;
     vorbis_comment_init(&vc);
+    for (const std::string& c : tone.comments) vorbis_comment_add(&vc, c.c_str());
     vorbis_dsp_state vd;
     vorbis_analysis_init(&vd, &vi);
     vorbis_block vb;
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, 1);  // a fixed serial: the same tone gives the same bytes
+    ogg_stream_init(&os, tone.serial);  // a fixed serial: the same tone gives the same bytes
 
     std::string out;
     ogg_packet header, comments, code;

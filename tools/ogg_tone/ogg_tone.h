@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace lt {
 
@@ -14,9 +15,15 @@ struct Tone {
     int channels = 1;
     double frequency = 440;
     double amplitude = 0.3;
+    // The comment header's entries as written ("TITLE=Bell", or anything at all), after the
+    // encoder's vendor string.
+    std::vector<std::string> comments;
+    // The logical stream's serial number; the parts of a chained file need different ones.
+    int serial = 1;
 };
 
-// The file's bytes; empty when the encoder refused the tone.
+// The file's bytes; empty when the encoder refused the tone. Files put one after another make
+// a chained file.
 std::string encode_tone_ogg(const Tone& tone);
 bool write_tone_ogg(const std::filesystem::path& file, const Tone& tone);
 
