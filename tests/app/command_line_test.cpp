@@ -3,12 +3,10 @@
 // holding only what a caller reads; the rooms, and the entity list a script finds things in.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -18,30 +16,16 @@
 
 #include "letter_games/bridge/bridge_geometry.h"
 #include "shell/settings/settings.h"
+#include "tests/app/program_run.h"
 #include "tests/harness/harness.h"
 #include "tests/shell/shell_fixtures.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exit_code = -1;
-    std::vector<std::string> out;  // standard output, line by line
-    std::string err;
-};
-
-std::string shell_quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string read_all(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using GameRun = lt::test::ProgramRun;
+using lt::test::read_all;
+using lt::test::shell_quoted;
 
 // Runs the game built beside this test program, in a folder of its own with a fresh save folder.
 class CommandLine : public ::testing::Test {
@@ -55,20 +39,9 @@ protected:
     }
 
     GameRun run(std::vector<std::string> args) {
-        const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "letter-trail";
-        std::string command = shell_quoted(game.string());
         args.insert(args.end(), {"--save-dir", (dir_ / "save").string(), "--assets",
                                  lt::test::assets_dir().string(), "--seed", "1", "--lang", "en"});
-        for (const std::string& a : args) command += " " + shell_quoted(a);
-        command += " >" + shell_quoted((dir_ / "out").string()) + " 2>" +
-                   shell_quoted((dir_ / "err").string());
-        const int status = std::system(command.c_str());
-        GameRun r;
-        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream out(read_all(dir_ / "out"));
-        for (std::string line; std::getline(out, line);) r.out.push_back(line);
-        r.err = read_all(dir_ / "err");
-        return r;
+        return lt::test::run_program(lt::test::sibling_program("letter-trail"), args, dir_);
     }
 
     fs::path dir_;
@@ -584,16 +557,15 @@ TEST_F(CommandLine, DumpEntitiesListsTheLiveEntitiesAfterEachNamedFrame) {
 // scripts/tap-play-button.sh finds the play button in the entity list of the menu, taps it there
 // and reaches tracing.
 TEST_F(CommandLine, AScriptTapsThePlayButtonWhereTheEntityListPutsIt) {
-    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "letter-trail";
-    const std::string command =
-        shell_quoted((fs::path(LT_SOURCE_DIR) / "scripts" / "tap-play-button.sh").string()) + " " +
-        shell_quoted(game.string()) + " " + shell_quoted(lt::test::assets_dir().string()) + " >" +
-        shell_quoted((dir_ / "out").string()) + " 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string out = read_all(dir_ / "out");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("tapped menu_btn_play at 512 260; frame "), std::string::npos) << out;
-    EXPECT_NE(out.find(" room rm_game_tracing"), std::string::npos) << out;
+    const GameRun r = lt::test::run_program(
+        fs::path(LT_SOURCE_DIR) / "scripts" / "tap-play-button.sh",
+        {lt::test::sibling_program("letter-trail").string(), lt::test::assets_dir().string()},
+        dir_);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.out.size(), 1u) << r.err;
+    EXPECT_NE(r.out[0].find("tapped menu_btn_play at 512 260; frame "), std::string::npos)
+        << r.out[0];
+    EXPECT_NE(r.out[0].find(" room rm_game_tracing"), std::string::npos) << r.out[0];
 }
 
 }  // namespace
