@@ -91,7 +91,7 @@ long OggFile::read(std::int16_t* out, long max_frames, std::string* error) {
             &state_->vf, dst, static_cast<int>((max_frames - got) * frame_bytes), 0, 2, 1, &link);
         if (bytes == 0) break;
         if (bytes < 0) {
-            if (bytes != OV_HOLE) broken_ = true;
+            if (bytes != OV_HOLE) broken_ = failed_ = true;
             if (error) *error = bytes == OV_HOLE ? "damaged audio data" : "unreadable audio data";
             return -1;
         }
@@ -107,6 +107,9 @@ long OggFile::read(std::int16_t* out, long max_frames, std::string* error) {
 }
 
 bool OggFile::rewind() {
+    // libvorbis leaves a part it failed to set up for decoding half made, and decoding it again
+    // after a seek divides by zero: a file that failed so is not decoded again.
+    if (failed_) return false;
     if (ov_pcm_seek(&state_->vf, 0) != 0) {
         broken_ = true;
         return false;

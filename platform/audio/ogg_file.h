@@ -30,7 +30,7 @@ public:
     // Returns the frames read, 0 at the end, or -1 at damaged data (the reason in `error`); after
     // a gap reading goes on behind it, after a fatal fault every further read returns 0.
     long read(std::int16_t* out, long max_frames, std::string* error);
-    // Back to the first frame (a looping stream).
+    // Back to the first frame (a looping stream); false after a fatal fault.
     bool rewind();
 
 private:
@@ -41,7 +41,8 @@ private:
     int channels_ = 0;
     int rate_ = 0;
     std::int64_t frames_ = 0;
-    bool broken_ = false;
+    bool broken_ = false;  // reading has ended: a fatal fault, or a part of another layout
+    bool failed_ = false;  // a fatal fault
 };
 
 // A whole decoded sound.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -334,6 +336,29 @@ TEST_F(NullAudioTest, BrokenFilesFailAtOnceWithTheReason) {
     const lt::SoundId s = audio.load_sound(files.bytes("good.ogg", good));
     ASSERT_TRUE(s);
     EXPECT_EQ(frames_playing(audio.play(s)), 60);
+}
+
+// A chained file whose second part the decoder fails to set up (found by fuzzing): reading stops
+// there, and the stream does not go back to decode it again, which would divide by zero inside
+// libvorbis.
+TEST_F(NullAudioTest, AStreamThatFailedIsNotDecodedAgain) {
+    std::ifstream in(std::filesystem::path(LT_TESTS_DIR) /
+                         "fuzz/corpus/ogg_fuzz/crash-rewind-into-failed-part",
+                     std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    lt::fix_ogg_page_checksums(bytes);
+    std::string why;
+    const auto stream = lt::OggFile::open(files.bytes("failed.ogg", bytes), &why);
+    ASSERT_TRUE(stream) << why;
+    std::vector<std::int16_t> samples(4096 * static_cast<std::size_t>(stream->channels()));
+    long got = 1;
+    for (int i = 0; i < 100 && got > 0; ++i) got = stream->read(samples.data(), 4096, &why);
+    EXPECT_EQ(got, -1);
+    EXPECT_EQ(why, "unreadable audio data");
+    EXPECT_FALSE(stream->rewind());
+    EXPECT_EQ(stream->read(samples.data(), 4096, &why), 0);
+    EXPECT_FALSE(lt::decode_ogg(files.bytes("failed_fx.ogg", bytes), &why));
 }
 
 TEST_F(NullAudioTest, SoundsAreCachedByPathAndStreamsAreFreed) {
