@@ -1,16 +1,23 @@
 #include "devtools/devtools_registration.h"
 
 #include "devtools/console/master.h"
-#include "devtools/console/sfx_drawer.h"
+#include "devtools/overlays/debug_change_lang.h"
+#include "devtools/overlays/rgb.h"
+#include "devtools/overlays/sfx_drawer.h"
 #include "platform/runtime/engine.h"
+#include "shell/hooks.h"
 
 namespace lt {
 
 void register_devtools(Engine& engine) {
+    // The path and trigger editor's room exists everywhere; only desktop builds hold its editor.
+    engine.rooms().add({.name = "rm_path_redactor", .clear_color = make_color_rgb(60, 60, 70)});
+    if (engine.options().os != Os::Desktop) return;
     engine.types().add<master>();
     engine.types().add<sfx_drawer>();
-    // The path and trigger editor's room.
-    engine.rooms().add({.name = "rm_path_redactor", .clear_color = make_color_rgb(60, 60, 70)});
+    engine.types().add<debug_change_lang>();
+    engine.types().add<rgb>();
+    hooks().sfx_drawer_add = [](const std::string& name, std::int64_t) { sfx_drawer_add(name); };
 }
 
 }  // namespace lt

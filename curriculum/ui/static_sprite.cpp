@@ -24,13 +24,6 @@ SpriteId load_obj_picture(const std::filesystem::path& file) {
     return load_sprite("spr_obj_sprite_" + std::to_string(n), file.generic_string());
 }
 
-// A chosen file as the loaders want it: relative to the asset folder when it lies inside.
-std::filesystem::path asset_relative(const std::filesystem::path& file) {
-    if (!file.is_absolute()) return file;
-    const std::filesystem::path rel = file.lexically_relative(engine().assets_dir());
-    return rel.empty() || *rel.begin() == ".." ? file : rel;
-}
-
 }  // namespace
 
 void static_sprite::on_user_event(int n) {

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace lt {
@@ -23,6 +25,30 @@ inline constexpr int keypad_1 = 0x40000059;
 inline constexpr int keypad_2 = 0x4000005A;
 inline constexpr int keypad_3 = 0x4000005B;
 inline constexpr int keypad_period = 0x40000063;
+inline constexpr int backspace = 8;
+inline constexpr int enter = 13;
+inline constexpr int space = 32;
+inline constexpr int del = 127;
+inline constexpr int ctrl_right = 0x400000E4;
+inline constexpr int f2 = 0x3B + 0x40000000;
+inline constexpr int f10 = 0x43 + 0x40000000;
+inline constexpr int f11 = 0x44 + 0x40000000;
+inline constexpr int f12 = 0x45 + 0x40000000;
+inline constexpr int page_up = 0x4000004B;
+inline constexpr int end = 0x4000004D;
+inline constexpr int page_down = 0x4000004E;
+inline constexpr int right = 0x4000004F;
+inline constexpr int left = 0x40000050;
+inline constexpr int down = 0x40000051;
+inline constexpr int up = 0x40000052;
+inline constexpr int keypad_multiply = 0x40000055;
+inline constexpr int keypad_minus = 0x40000056;
+inline constexpr int keypad_plus = 0x40000057;
+inline constexpr int keypad_enter = 0x40000058;
+// Numpad 1 .. 9.
+inline constexpr int keypad(int n) { return keypad_1 + (n - 1); }
+// A letter key by its lower-case character ('a' .. 'z') or a digit ('0' .. '9').
+inline constexpr int character(char c) { return c; }
 }  // namespace keys
 
 struct TouchDevice {
@@ -43,6 +69,9 @@ public:
     void key_up(int key);
     void wheel(int direction);
     void right_button();
+    // Text typed on the keyboard (the window system's text input); Backspace takes the last
+    // character of the typed-text buffer away.
+    void type_text(std::string_view utf8);
 
     // Applies the queued events; called by the engine at the start of each frame.
     void begin_frame();
@@ -55,14 +84,18 @@ public:
     bool key_held(int key) const { return held_keys_.count(key) != 0; }
     int wheel_direction() const { return wheel_; }
     bool right_pressed() const { return right_; }
+    // Everything typed since the buffer was last set (the desktop build's text input).
+    const std::string& typed_text() const { return typed_; }
+    void set_typed_text(std::string text) { typed_ = std::move(text); }
     // Clears the raw pointer's press and release of this frame (the touch layer has taken them).
     void clear_left_button();
 
 private:
     struct Queued {
-        enum Kind { Down, Move, Up, KeyDown, KeyUp, Wheel, Right } kind;
+        enum Kind { Down, Move, Up, KeyDown, KeyUp, Wheel, Right, Text } kind;
         int a = 0;
         double x = 0, y = 0;
+        std::string text;
     };
     std::vector<Queued> queue_;
     std::array<TouchDevice, device_count> devices_{};
@@ -71,6 +104,7 @@ private:
     bool back_pressed_ = false;
     int wheel_ = 0;
     bool right_ = false;
+    std::string typed_;
 };
 
 }  // namespace lt

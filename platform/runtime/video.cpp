@@ -64,7 +64,9 @@ Video::Polled Video::poll(Input& input) {
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: out.quit = true; break;
+            case SDL_QUIT:
+                out.quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SDL_GL_GetDrawableSize(window_, &width_, &height_);
@@ -72,13 +74,17 @@ Video::Polled Video::poll(Input& input) {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) input.touch_down(0, e.button.x, e.button.y);
-                else if (e.button.button == SDL_BUTTON_RIGHT) input.right_button();
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.touch_down(0, e.button.x, e.button.y);
+                else if (e.button.button == SDL_BUTTON_RIGHT)
+                    input.right_button();
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) input.touch_up(0);
                 break;
-            case SDL_MOUSEMOTION: input.touch_move(0, e.motion.x, e.motion.y); break;
+            case SDL_MOUSEMOTION:
+                input.touch_move(0, e.motion.x, e.motion.y);
+                break;
             case SDL_MOUSEWHEEL:
                 if (e.wheel.y != 0) input.wheel(e.wheel.y > 0 ? 1 : -1);
                 break;
@@ -103,13 +109,21 @@ Video::Polled Video::poll(Input& input) {
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.key_down(e.key.keysym.sym);
                 break;
-            case SDL_KEYUP: input.key_up(e.key.keysym.sym); break;
-            default: break;
+            case SDL_KEYUP:
+                input.key_up(e.key.keysym.sym);
+                break;
+            case SDL_TEXTINPUT:
+                input.type_text(e.text.text);
+                break;
+            default:
+                break;
         }
     }
     return out;
 }
 
-void Video::swap() { SDL_GL_SwapWindow(window_); }
+void Video::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace lt

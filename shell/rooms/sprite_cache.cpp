@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/device/desktop_dialogs.h"
 #include "platform/skeleton/skeleton.h"
 #include "shell/draw/text_sprite.h"
 #include "shell/globals.h"
@@ -30,7 +31,7 @@ SpriteId SpriteCache::find(std::string_view name) const {
     return engine_.gfx().sprites().exists(it->second) ? it->second : no_sprite;
 }
 
-SpriteId SpriteCache::load(std::string_view path, const std::string& name) {
+SpriteId SpriteCache::load(std::string_view path, const std::string& name, bool notify) {
     if (SpriteId live = find(name)) return live;
     SpriteStore& store = engine_.gfx().sprites();
     SpriteId s;
@@ -52,6 +53,9 @@ SpriteId SpriteCache::load(std::string_view path, const std::string& name) {
     }
     if (!s) {
         logging(log_warning, "sprite load error: " + std::string(path) + " (" + why + ")");
+        if (notify && engine_.device().is_desktop())
+            engine_.service<DesktopDialogs>().show_message("sprite load error: " +
+                                                           std::string(path));
         named_sprite_cache_[name] = gear();
         return gear_;
     }
@@ -73,7 +77,13 @@ SpriteId loadSprite(std::string_view path, const std::string& name) {
 }
 
 SpriteId load_sprite(const std::string& name, std::string_view path) {
-    return engine().service<SpriteCache>().load(path, name);
+    return engine().service<SpriteCache>().load(path, name, true);
+}
+
+std::filesystem::path asset_relative(const std::filesystem::path& file) {
+    if (!file.is_absolute()) return file;
+    const std::filesystem::path rel = file.lexically_relative(engine().assets_dir());
+    return rel.empty() || *rel.begin() == ".." ? file : rel;
 }
 
 SpriteId load_animation(std::string_view json_path) {

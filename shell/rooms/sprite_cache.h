@@ -6,6 +6,7 @@
 // room change (FreeRes). A picture takes its frames and origin from the asset manifest (one
 // frame held by its centre when the manifest does not say).
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -26,7 +27,8 @@ public:
 
     // The picture in the slot of `name` while it still exists, else no_sprite.
     SpriteId find(std::string_view name) const;
-    SpriteId load(std::string_view path, const std::string& name);
+    // `notify`: a failure on the desktop build also shows a message box (`load_sprite`).
+    SpriteId load(std::string_view path, const std::string& name, bool notify = false);
     // True the first time a run asks for the file: what it holds beyond what is played is said
     // then, not at every room that loads it again.
     bool first_load(std::string_view path) { return loaded_.emplace(path).second; }
@@ -45,6 +47,9 @@ SpriteId spr_gear();
 // one containing ".json" is a skeleton.
 SpriteId loadSprite(std::string_view path, const std::string& name);
 SpriteId load_sprite(const std::string& name, std::string_view path);
+// A chosen file (a file dialog's answer) as the loaders want it: relative to the asset folder
+// when it lies inside, else unchanged.
+std::filesystem::path asset_relative(const std::filesystem::path& file);
 // A new skeleton picture from a Spine JSON file (its atlas found as the skeleton runtime finds
 // it); no_sprite when it cannot be read.
 SpriteId load_animation(std::string_view json_path);
