@@ -15,6 +15,7 @@
 #include "bench/bridge_bench.h"
 #include "bench/endless_games_bench.h"
 #include "bench/find_woods_bench.h"
+#include "bench/path_editor_bench.h"
 #include "bench/platformer_bench.h"
 #include "bench/popit_bench.h"
 #include "bench/race_bench.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     lt::bench::age_gate_bench(o);
     lt::bench::assemble_bench(o);
     lt::bench::bath_bench(o);
+    lt::bench::path_editor_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -4,6 +4,8 @@
 #include "devtools/overlays/debug_change_lang.h"
 #include "devtools/overlays/rgb.h"
 #include "devtools/overlays/sfx_drawer.h"
+#include "devtools/path_editor/path_entity.h"
+#include "devtools/path_editor/path_redactor.h"
 #include "platform/runtime/engine.h"
 #include "shell/hooks.h"
 
@@ -18,6 +20,9 @@ void register_devtools(Engine& engine) {
     engine.types().add<debug_change_lang>();
     engine.types().add<rgb>();
     hooks().sfx_drawer_add = [](const std::string& name, std::int64_t) { sfx_drawer_add(name); };
+    engine.types().add<path_redactor>();
+    engine.types().add<path_entity>();
+    engine.rooms().add_layout("rm_path_redactor", {"path_redactor", 0, 0, 0});
 }
 
 }  // namespace lt

@@ -80,4 +80,11 @@ std::string get_item_for_symbol(std::string_view letter) {
     return get_words_for_letter(letter)[0];
 }
 
+std::string_view walk_at(const WalkList& triggers, double p) {
+    std::string_view walk;
+    for (const WalkTrigger& t : triggers)
+        if (t.fraction <= p) walk = t.animation;
+    return walk;
+}
+
 }  // namespace lt

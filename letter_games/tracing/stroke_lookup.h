@@ -19,6 +19,9 @@ std::string stroke_key(std::string_view letter, int index);
 std::optional<StrokePoints> get_path_for_element(std::string_view key);
 // The walk animations of a stroke, fractions ascending from 0.
 std::optional<WalkList> get_trigger_for_element(std::string_view key);
+// The walk at fraction `p` of a stroke: the last trigger in list order whose fraction is at most
+// `p`; empty while none applies. The character and the path editor's preview both walk by it.
+std::string_view walk_at(const WalkList& triggers, double p);
 // One placement per stroke of the letter, in index order.
 std::optional<std::vector<PartPlacement>> get_symbol_parts_pos(std::string_view letter);
 // The letter's colour; green (32768) for anything that is not a letter.

@@ -33,7 +33,9 @@ struct MaskShader : EngineService {
     ShaderId id;
 };
 
-ShaderId mask_shader() { return engine().service<MaskShader>().id; }
+ShaderId mask_shader() {
+    return engine().service<MaskShader>().id;
+}
 
 // The stroke in play as the parts see it: the replay's while it exists, else the character's;
 // -1 when neither exists.
@@ -107,7 +109,7 @@ void tracing_element::on_draw() {
     const tracing_controller* ctl = tracing_control();
     if (!ctl) return;
     if (ctl->dev_mode) {
-        draw_self();
+        draw_placement();
         return;
     }
     const int color = ctl->symbol_color;
@@ -197,6 +199,8 @@ void tracing_element::discard_targets() {
     surf = surf_2 = no_target;
 }
 
-void tracing_element::on_destroy() { discard_targets(); }
+void tracing_element::on_destroy() {
+    discard_targets();
+}
 
 }  // namespace lt

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "curriculum/ui/help_hand.h"
+#include "letter_games/tracing/stroke_lookup.h"
 #include "letter_games/tracing/tracing_character.h"
 #include "letter_games/tracing/tracing_controller.h"
 #include "letter_games/tracing/tracing_element.h"
@@ -40,7 +41,9 @@ EntityId show_drag_hint(const std::vector<double>& points, double speed) {
 
 }  // namespace
 
-double tracing_character::stroke_fraction() const { return on_stroke() ? path_position : 0; }
+double tracing_character::stroke_fraction() const {
+    return on_stroke() ? path_position : 0;
+}
 
 std::pair<double, double> tracing_character::pointer() const {
     if (const auto* m = engine().world().get<tracing_mask>(mask); m && m->mt_devId_p >= 0)
@@ -57,10 +60,7 @@ void tracing_character::walk_animation() {
             play(rest->second, true);
         return;
     }
-    const double p = stroke_fraction();
-    std::string_view walk;
-    for (const WalkTrigger& t : trigger_data)
-        if (t.fraction <= p) walk = t.animation;
+    const std::string_view walk = walk_at(trigger_data, stroke_fraction());
     if (!walk.empty() && walk != a) play(walk, true);
 }
 
@@ -119,9 +119,13 @@ void tracing_character::stop_rule() {
     if (!md && on_stroke() && stroke_fraction() < path_auto_end_pos) path_speed = 0;
 }
 
-void tracing_character::on_left_press() { press(mt_mouse_x, mt_mouse_y); }
+void tracing_character::on_left_press() {
+    press(mt_mouse_x, mt_mouse_y);
+}
 
-void tracing_character::on_global_release() { release(); }
+void tracing_character::on_global_release() {
+    release();
+}
 
 void tracing_character::press(double px, double py) {
     if (md) return;
@@ -150,8 +154,8 @@ void tracing_character::hint() {
     snd_lfplay(help_sounds[static_cast<std::size_t>(help_sound_index)]);
     const auto& samples = character_path->points();
     std::vector<double> points;
-    for (std::size_t i = static_cast<std::size_t>(std::max(0, passed_point_index(
-             stroke_fraction(), samples.size())));
+    for (std::size_t i = static_cast<std::size_t>(
+             std::max(0, passed_point_index(stroke_fraction(), samples.size())));
          i < samples.size(); ++i) {
         points.push_back(samples[i].x);
         points.push_back(samples[i].y);

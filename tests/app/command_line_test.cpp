@@ -177,6 +177,31 @@ TEST_F(CommandLine, AScriptPopsTheFirstPopitBoardAndTheNextOneComes) {
                                         "102_exit", "1_enter"}));
 }
 
+// The desktop console's Space opens the path editor, whose S walks the preview of the first part
+// and whose T with a press on the menu and on the path adds a walk switch.
+const char* const path_editor_script = R"(# the first screen stands by frame 10
+10 key Space
+40 key S
+60 key T
+62 down 0 100 175
+63 up 0
+70 key F2
+)";
+
+TEST_F(CommandLine, AScriptOpensThePathEditorFromTheConsoleAndWalksThePreview) {
+    const GameRun r = run({"--video=none", "--frames", "90", "--trace", "--input",
+                           write("editor.txt", path_editor_script).string()});
+    expect_traced_run(r, 90);
+    EXPECT_EQ(r.out.back(), "room rm_path_redactor frame 90");
+    const auto has = [&](const std::string& line) {
+        return std::any_of(r.out.begin(), r.out.end(),
+                           [&](const std::string& l) { return l.ends_with(line); });
+    };
+    EXPECT_TRUE(has("create path_redactor"));
+    EXPECT_TRUE(has("create path_entity")) << "the preview walker";
+    EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+}
+
 TEST_F(CommandLine, AScriptRunsOffscreenAndEndsWithAScreenshot) {
     const fs::path shot = dir_ / "last.png";
     const GameRun r =

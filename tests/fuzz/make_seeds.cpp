@@ -14,6 +14,7 @@
 
 #include "curriculum/strings/string_table.h"
 #include "infinite_games/popit/popit_layout_writer.h"
+#include "letter_games/tracing/stroke_table_source.h"
 #include "platform/files/files.h"
 #include "platform/gfx/png.h"
 #include "services/analytics/discovered_rooms.h"
@@ -221,6 +222,15 @@ void track_seeds(const fs::path& assets) {
     seed("race_track_fuzz", "no_parts", R"({"road_x":0,"road_y":0,"max_road_parts":0,"road_pos":[]})");
 }
 
+void stroke_source_seeds(const fs::path& source) {
+    const std::string shipped = read(source / lt::stroke_table_source);
+    seed("stroke_source_fuzz", "shipped", shipped);
+    seed("stroke_source_fuzz", "cut", shipped.substr(0, shipped.size() / 2));
+    seed("stroke_source_fuzz", "odd_rows",
+         "table = {\n    {\"a\", red, {{1e400, -0, -5.5}}, {{{1, 2}}}, {{{0, F}, {2, B}}}},\n"
+         "    {\"b\", blue, {}, {}, {}},\n    {\"c\", red, {}, {{}}, {{}}}, // note\n};\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -237,5 +247,6 @@ int main(int argc, char** argv) {
     key_seeds();
     popit_seeds(argv[3]);
     track_seeds(argv[2]);
+    stroke_source_seeds(argv[3]);
     return 0;
 }
