@@ -1,11 +1,14 @@
 #include "devtools/devtools_registration.h"
 
 #include "devtools/console/master.h"
+#include "devtools/desktop/text_prompt.h"
 #include "devtools/overlays/debug_change_lang.h"
 #include "devtools/overlays/rgb.h"
 #include "devtools/overlays/sfx_drawer.h"
 #include "devtools/path_editor/path_entity.h"
 #include "devtools/path_editor/path_redactor.h"
+#include "devtools/popit_editor/popit_debug_bubble.h"
+#include "devtools/popit_editor/popit_debug_control.h"
 #include "platform/runtime/engine.h"
 #include "shell/hooks.h"
 
@@ -23,6 +26,9 @@ void register_devtools(Engine& engine) {
     engine.types().add<path_redactor>();
     engine.types().add<path_entity>();
     engine.rooms().add_layout("rm_path_redactor", {"path_redactor", 0, 0, 0});
+    engine.types().add<dev_text_prompt>();
+    engine.types().add<popit_debug_control>();
+    engine.types().add<popit_debug_bubble>();
 }
 
 }  // namespace lt

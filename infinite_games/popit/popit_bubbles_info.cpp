@@ -13,6 +13,11 @@ const PopitLayouts& PopitLayoutTable::layouts() {
     return layouts_;
 }
 
+void PopitLayoutTable::replace(const std::string& letter, PopitLetterLayout layout) {
+    if (!read_) read();
+    layouts_[letter] = std::move(layout);
+}
+
 void PopitLayoutTable::read() {
     read_ = true;
     const std::filesystem::path file = engine_.asset(popit_layouts_asset);

@@ -2,6 +2,7 @@
 // The pop-it layout table of the game: read once a run from the asset folder's layout file, with
 // the built-in copy standing in (and an error line) when the file is missing or refused.
 
+#include <string>
 #include <string_view>
 
 #include "infinite_games/popit/popit_layout.h"
@@ -14,6 +15,8 @@ public:
     explicit PopitLayoutTable(Engine& engine) : engine_(engine) {}
 
     const PopitLayouts& layouts();
+    // The layout editor's write, taken into the run's table so the next board plays it.
+    void replace(const std::string& letter, PopitLetterLayout layout);
 
 private:
     void read();

@@ -9,6 +9,7 @@
 #include "infinite_games/popit/popit_bubbles_info.h"
 #include "infinite_games/popit/popit_carpet.h"
 #include "infinite_games/popit/popit_letter.h"
+#include "platform/input/input.h"
 #include "platform/runtime/engine.h"
 #include "services/ads/show_inter.h"
 #include "services/analytics/game_events.h"
@@ -79,6 +80,19 @@ void popit_control::on_alarm(int n) {
     }
 }
 
+namespace {
+
+// Desktop builds: Ctrl held as a board starts hands the room to the layout editor (a developer
+// tool registered only there).
+bool layout_editor_requested() {
+    const Input& in = engine().input();
+    return engine().device().is_desktop() &&
+           (in.key_held(keys::ctrl_left) || in.key_held(keys::ctrl_right)) &&
+           engine().types().find("popit_debug_control") != nullptr;
+}
+
+}  // namespace
+
 void popit_control::start_board() {
     ez_send_event(group, "1_enter");
     ++iteration_number;
@@ -94,6 +108,11 @@ void popit_control::start_board() {
     if (auto* l = world().get<popit_letter>(letter)) {
         l->my_letter = current_letter;
         world().perform(l, Event::user(0));
+    }
+    if (layout_editor_requested()) {
+        world().create("popit_debug_control", x, y, depth);
+        destroy();
+        return;
     }
     if (!layout) return;
 
