@@ -25,11 +25,20 @@ std::string number(double v) {
     return out.str();
 }
 
-TextDrawer& console_text() {
-    TextDrawer& t = engine().service<TextDrawer>();
-    if (!t.has_font(console_font)) t.define_font(console_font, 12, 0);
-    return t;
-}
+// The console's font set for one drawing; the font before it comes back at the end.
+class ConsoleText {
+public:
+    ConsoleText() : t_(engine().service<TextDrawer>()), old_(t_.font()) {
+        if (!t_.has_font(console_font)) t_.define_font(console_font, 12, 0);
+        t_.set_font(console_font);
+    }
+    ~ConsoleText() { t_.set_font(old_); }
+    TextDrawer& operator*() { return t_; }
+
+private:
+    TextDrawer& t_;
+    std::string old_;
+};
 
 }  // namespace
 
@@ -96,7 +105,8 @@ void master::rebuild_help() {
 void master::on_draw() {
     if (!draw_coords) return;
     const auto [mx, my] = mouse_room();
-    console_text().draw_text(mx, my + 20, number(mx) + " " + number(my), c_black);
+    ConsoleText text;
+    (*text).draw_text(mx, my + 20, number(mx) + " " + number(my), c_black);
 }
 
 void master::on_draw_gui() {
@@ -106,7 +116,8 @@ void master::on_draw_gui() {
 
 void master::draw_overlay() {
     Gfx& gfx = engine().gfx();
-    TextDrawer& t = console_text();
+    ConsoleText font;
+    TextDrawer& t = *font;
     const HAlign old_h = t.halign();
     const VAlign old_v = t.valign();
     t.set_align(HAlign::Left, VAlign::Top);

@@ -30,7 +30,7 @@ void path_redactor::on_draw() {
     Gfx& gfx = engine().gfx();
     const auto [mx, my] = mouse_room();
     TextDrawer& t = centred_text();
-    t.draw_text(100, 25, "Name:" + part_name(), c_white);
+    t.draw_text(100, 25, "Name:" + part_name(), c_black);
     if (trigger_mode) draw_trigger_menu(mx, my);
     safe_draw_sprite(shown_, 0, part_space_x, part_space_y);
     for (std::size_t i = 0; i < points.size(); ++i)

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "devtools/path_editor/editor_tables.h"
 #include "devtools/path_editor/path_entity.h"
@@ -21,19 +20,13 @@
 #include "platform/skeleton/skeleton.h"
 #include "shell/globals.h"
 #include "shell/rooms/room_change.h"
+#include "tests/devtools/devtools_fixtures.h"
 #include "tests/harness/harness.h"
 
 namespace lt::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A project folder holding a copy of the stroke table source.
 fs::path copy_project() {
@@ -87,7 +80,7 @@ StrokePoint stage(const StrokePoint& sample) {
 }
 
 TEST(StrokeTableSource, TheProjectFileReadsAndWritesBackByteForByte) {
-    const std::string text = read(fs::path(LT_SOURCE_DIR) / stroke_table_source);
+    const std::string text = read_whole(fs::path(LT_SOURCE_DIR) / stroke_table_source);
     std::string error;
     const auto source = read_stroke_source(text, &error);
     ASSERT_TRUE(source) << error;
@@ -125,13 +118,13 @@ TEST(StrokeTableSource, AFileThatDoesNotReadIsLeftAsItWas) {
             project, [&](StrokeSource&) { edited = true; }, &error));
         EXPECT_FALSE(error.empty());
         EXPECT_FALSE(edited);
-        EXPECT_EQ(read(project / stroke_table_source), text);
+        EXPECT_EQ(read_whole(project / stroke_table_source), text);
     }
 }
 
 TEST(PathEditor, EditsAStrokeAndItsTriggersSavesThemAndAFreshRunFindsThem) {
     const fs::path project = copy_project();
-    const std::string before = read(project / stroke_table_source);
+    const std::string before = read_whole(project / stroke_table_source);
     {
         auto h = open_editor(project);
         path_redactor* e = editor(*h);
@@ -194,7 +187,7 @@ TEST(PathEditor, EditsAStrokeAndItsTriggersSavesThemAndAFreshRunFindsThem) {
         EXPECT_EQ(e->triggers[1].fraction, 0);
 
         press(*h, keys::character('f'));
-        EXPECT_NE(read(project / stroke_table_source), before);
+        EXPECT_NE(read_whole(project / stroke_table_source), before);
         EXPECT_FALSE(fs::exists(project / sinusoid_table_source)) << "no sine entry unless shown";
     }
     // A new run reads the project's file: the edit is there, and every other row is unchanged.
@@ -209,7 +202,7 @@ TEST(PathEditor, EditsAStrokeAndItsTriggersSavesThemAndAFreshRunFindsThem) {
     EXPECT_EQ(e->triggers[0].animation, walk_right);
     EXPECT_EQ(e->triggers[1].fraction, 0);
     EXPECT_EQ(e->triggers[1].animation, walk_right);
-    const auto now = read_stroke_source(read(project / stroke_table_source), nullptr);
+    const auto now = read_stroke_source(read_whole(project / stroke_table_source), nullptr);
     const auto then = read_stroke_source(before, nullptr);
     ASSERT_TRUE(now && then);
     for (std::size_t i = 1; i < now->rows.size(); ++i)
@@ -335,7 +328,7 @@ TEST(PartPlacement, ShiftAtTheTracingStartLetsPartsBeMovedAndWritesTheirPlacemen
     }
     EXPECT_EQ(part->depth, -1);
     press(h, keys::character('f'));
-    const auto source = read_stroke_source(read(project / stroke_table_source), nullptr);
+    const auto source = read_stroke_source(read_whole(project / stroke_table_source), nullptr);
     ASSERT_TRUE(source);
     const StrokeSourceRow& a = source->rows.front();
     ASSERT_EQ(a.letter, "a");

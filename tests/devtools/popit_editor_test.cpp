@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "devtools/desktop/text_prompt.h"
 #include "devtools/popit_editor/popit_debug_bubble.h"
@@ -16,19 +15,13 @@
 #include "infinite_games/popit/popit_layout_writer.h"
 #include "platform/input/input.h"
 #include "shell/rooms/room_change.h"
+#include "tests/devtools/devtools_fixtures.h"
 #include "tests/infinite_games/popit_fixtures.h"
 
 namespace lt::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 popit_debug_control* editor() {
     return engine().world().first<popit_debug_control>();
@@ -186,7 +179,7 @@ TEST(PopitEditor, TheWrittenLayoutIsInTheProjectFileAndPlaysOnTheNextBoard) {
     ASSERT_EQ(h.count("popit_debug_bubble"), domes + 1);
     h.key(keys::home);
     h.run_frames(1);
-    const PopitLayoutRead file = read_popit_layouts(read(project / popit_layouts_asset));
+    const PopitLayoutRead file = read_popit_layouts(read_whole(project / popit_layouts_asset));
     ASSERT_TRUE(file.layouts) << file.error;
     const PopitLetterLayout& b = file.layouts->at("b");
     ASSERT_EQ(b.size(), 2u);
@@ -214,17 +207,17 @@ TEST(PopitEditor, ALetterTheFileLacksIsAddedAndADamagedFileIsNeverOverwritten) {
     std::string error;
     ASSERT_TRUE(save_popit_layouts(project / popit_layouts_asset, only_b, &error)) << error;
     ASSERT_TRUE(editor()->write_layout());
-    auto written = read_popit_layouts(read(project / popit_layouts_asset));
+    auto written = read_popit_layouts(read_whole(project / popit_layouts_asset));
     ASSERT_TRUE(written.layouts);
     EXPECT_EQ(written.layouts->size(), 2u);
     EXPECT_EQ(written.layouts->at("a"), *popit_get_bubbles_info("a"));
     // Written again, the entry is replaced, not doubled.
     ASSERT_TRUE(editor()->write_layout());
-    EXPECT_EQ(read_popit_layouts(read(project / popit_layouts_asset)).layouts->size(), 2u);
+    EXPECT_EQ(read_popit_layouts(read_whole(project / popit_layouts_asset)).layouts->size(), 2u);
 
     std::ofstream(project / popit_layouts_asset, std::ios::trunc) << "{\"format\": 1, \"letters\":";
     EXPECT_FALSE(editor()->write_layout());
-    EXPECT_EQ(read(project / popit_layouts_asset), "{\"format\": 1, \"letters\":");
+    EXPECT_EQ(read_whole(project / popit_layouts_asset), "{\"format\": 1, \"letters\":");
 }
 
 }  // namespace

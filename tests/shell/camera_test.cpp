@@ -44,6 +44,7 @@ protected:
         o.register_types = register_with_probes;
         h = std::make_unique<Harness>(o);
         run_until_settled(*h, "rm_game_bridge");
+        g().is_debug_mode = false;  // the desktop console switches it on; tests here set it
         g().debug_level = 1;  // the camera's own lines are debug and info lines
     }
     Harness& harness() { return *h; }

@@ -145,6 +145,7 @@ TEST(RoomChange, AScreenshotMidFadeShowsBothRoomsBlended) {
     DotAssets assets;
     Harness h(in_menu(assets, VideoMode::Offscreen));
     run_until_settled(h, "rm_menu");
+    g().is_debug_mode = false;  // no console overlay over the compared pixels
     room_goto_ext("rm_game_tracing");
     run_until_settled(h, "rm_game_tracing");
     const TempFolder shots("lt-fade");
