@@ -135,7 +135,9 @@ void master::draw_overlay() {
         gfx.draw_rect(10, top, 10 + w, top + h, c_white, 1);
         t.draw_text(10, top, shown, c_black);
     }
-    const auto [mx, my] = mouse_room();
+    // Plain variables, not a structured binding: the lambda below captures them.
+    const auto mouse = mouse_room();
+    const double mx = mouse.first, my = mouse.second;
     if (menu == Menu::chosen_entity) {
         guarded_draw("master alignment guide", [&] {
             const Entity* e = chosen();

@@ -8,6 +8,7 @@
 
 #include "devtools/console/master.h"
 #include "devtools/console/screenshot_name.h"
+#include "devtools/overlays/rgb.h"
 #include "devtools/overlays/sfx_drawer.h"
 #include "platform/device/desktop_dialogs.h"
 #include "platform/device/file_dialog.h"
@@ -328,6 +329,30 @@ TEST(Console, TheSoundListKeepsTheLastTenNames) {
     ASSERT_EQ(list->snd_names.size(), 10u);
     EXPECT_EQ(list->snd_names.front(), "fx_2");
     EXPECT_EQ(list->snd_names.back(), "fx_11");
+}
+
+TEST(Console, TheColourPickerReadsThePaletteUnderTheFingerAndLogsItOnAPress) {
+    HarnessOptions o = in_room("rm_menu");
+    o.video = VideoMode::Offscreen;
+    Harness h(o);
+    ASSERT_TRUE(h.run_until_room("rm_menu"));
+    auto* picker = h.world().create<rgb>(512, 288, -1000);
+    // A third of the way across the palette's middle row is pure green. The picker follows a
+    // finger that holds it and keeps the last colour it read.
+    const double px = 512 - 180 + 120;
+    h.touch_down(0, px, 288);
+    h.run_frames(2);
+    h.touch_up(0);
+    h.run_frames(1);
+    const int red = picker->sampled_color & 0xFF, green = (picker->sampled_color >> 8) & 0xFF,
+              blue = (picker->sampled_color >> 16) & 0xFF;
+    EXPECT_GT(green, 220);
+    EXPECT_LT(red, 30);
+    EXPECT_LT(blue, 30);
+    h.tap(px, 288);
+    h.run_frames(2);
+    EXPECT_TRUE(h.logged("RGB: " + std::to_string(red) + ", " + std::to_string(green) + ", " +
+                         std::to_string(blue)));
 }
 
 TEST(Console, AFailedPictureLoadShowsAMessageBoxOnDesktopOnly) {

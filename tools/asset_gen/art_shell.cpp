@@ -1,6 +1,7 @@
-// Pictures of the shell itself: the loader's placeholder gear, the hint hand (open and pressing)
-// and the one-pixel mask of the full-screen input blocker.
+// Pictures of the shell itself: the loader's placeholder gear, the hint hand (open and pressing),
+// the one-pixel mask of the full-screen input blocker and the developer colour picker's palette.
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/asset_gen/families.h"
@@ -93,6 +94,27 @@ void hand(cairo_t* cr, bool press) {
     }
 }
 
+// Every hue from left to right at full saturation, from white at the top through the pure hue in
+// the middle to black at the bottom.
+void colour_palette(Canvas& c) {
+    cairo_t* cr = c.cr();
+    for (int x = 0; x < c.width(); ++x) {
+        const double h = 6.0 * x / c.width();
+        auto channel = [h](double n) {
+            const double k = std::fmod(n + h, 6.0);
+            return 1 - std::clamp(std::min(k, 4 - k), 0.0, 1.0);
+        };
+        cairo_pattern_t* column = cairo_pattern_create_linear(0, 0, 0, c.height());
+        cairo_pattern_add_color_stop_rgb(column, 0, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgb(column, 0.5, channel(5), channel(3), channel(1));
+        cairo_pattern_add_color_stop_rgb(column, 1, 0, 0, 0);
+        cairo_set_source(cr, column);
+        cairo_rectangle(cr, x, 0, 1, c.height());
+        cairo_fill(cr);
+        cairo_pattern_destroy(column);
+    }
+}
+
 }  // namespace
 
 void add_shell_art(AssetPlan& plan) {
@@ -112,6 +134,7 @@ void add_shell_art(AssetPlan& plan) {
             cairo_paint(c.cr());
         },
         1, Origin{0, 0});
+    add_picture(plan, "image.png", 360, 200, colour_palette);
 }
 
 }  // namespace lt::assets
