@@ -16,6 +16,7 @@
 #include "bench/endless_games_bench.h"
 #include "bench/find_woods_bench.h"
 #include "bench/path_editor_bench.h"
+#include "bench/pattern_tool_bench.h"
 #include "bench/platformer_bench.h"
 #include "bench/popit_bench.h"
 #include "bench/race_bench.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     lt::bench::assemble_bench(o);
     lt::bench::bath_bench(o);
     lt::bench::path_editor_bench(o);
+    lt::bench::pattern_tool_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -7,8 +7,11 @@
 #include "devtools/overlays/sfx_drawer.h"
 #include "devtools/path_editor/path_entity.h"
 #include "devtools/path_editor/path_redactor.h"
+#include "devtools/pattern_tool/pattern_keys.h"
+#include "devtools/pattern_tool/platformer_platform_debug.h"
 #include "devtools/popit_editor/popit_debug_bubble.h"
 #include "devtools/popit_editor/popit_debug_control.h"
+#include "letter_games/platformer/platformer_dev_keys.h"
 #include "platform/runtime/engine.h"
 #include "shell/hooks.h"
 
@@ -29,6 +32,8 @@ void register_devtools(Engine& engine) {
     engine.types().add<dev_text_prompt>();
     engine.types().add<popit_debug_control>();
     engine.types().add<popit_debug_bubble>();
+    engine.types().add<platformer_platform_debug>();
+    engine.service<PlatformerDevKeys>().on_key = platform_pattern_key;
 }
 
 }  // namespace lt

@@ -8,6 +8,7 @@
 #include "curriculum/words.h"
 #include "letter_games/platformer/platformer_assets.h"
 #include "letter_games/platformer/platformer_character.h"
+#include "letter_games/platformer/platformer_dev_keys.h"
 #include "letter_games/platformer/platformer_input.h"
 #include "letter_games/platformer/platformer_item.h"
 #include "letter_games/platformer/platformer_platform.h"
@@ -320,6 +321,10 @@ void platformer_control::on_draw() {
     Gfx& gfx = engine().gfx();
     for (double line : platform_y)
         gfx.draw_line(camera_left(), line, camera_right(), line, 2, c_red, 1);
+}
+
+void platformer_control::on_key_press(int key) {
+    if (const auto& tool = engine().service<PlatformerDevKeys>().on_key) tool(*this, key);
 }
 
 void platformer_control::on_room_end() {

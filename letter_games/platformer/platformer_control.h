@@ -54,6 +54,8 @@ class platformer_control : public Entity {
     void on_user_event(int n) override;
     void on_step() override;
     void on_draw() override;
+    // Desktop builds: the platform pattern tool's keys.
+    void on_key_press(int key) override;
     void on_room_end() override;
     void on_destroy() override;
 

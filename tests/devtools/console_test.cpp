@@ -65,8 +65,9 @@ TEST(Console, NothingOfTheToolsExistsOnAPhone) {
     for (Os os : {Os::Android, Os::Ios}) {
         Harness h(in_room("rm_menu", os));
         ASSERT_TRUE(h.run_until_room("rm_menu"));
-        for (const char* type : {"master", "sfx_drawer", "debug_change_lang", "rgb",
-                                 "path_redactor", "popit_debug_control", "popit_debug_bubble"})
+        for (const char* type :
+             {"master", "sfx_drawer", "debug_change_lang", "rgb", "path_redactor",
+              "popit_debug_control", "popit_debug_bubble", "platformer_platform_debug"})
             EXPECT_EQ(h.engine().types().find(type), nullptr) << type << " on " << os_name(os);
         EXPECT_FALSE(g().is_debug_mode);
         // The console's keys do nothing there.
