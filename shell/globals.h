@@ -52,7 +52,7 @@ struct Globals : EngineService {
                                            "q", "u", "b", "j", "z", "v", "y", "x"};
     std::vector<std::string> coloring_lst{"balloon",         "beach",     "ox",   "lamb",
                                           "lemurs_and_crab", "piggy_dog", "seal", "space"};
-    int cur_coloring = 0;
+    std::string cur_coloring;  // the colouring picture chosen last; empty until one is chosen
     int coloring_cnt = 8;
     std::string text_font_family;  // the native text renderer's family: "Roboto", "Helvetica"
 

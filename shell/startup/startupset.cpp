@@ -42,7 +42,7 @@ void startupset() {
     call_hook(hooks().metrics_init, "metrics_init");
     gl.coloring_lst = {"balloon",         "beach",     "ox",   "lamb",
                        "lemurs_and_crab", "piggy_dog", "seal", "space"};
-    gl.cur_coloring = 0;
+    gl.cur_coloring.clear();
     gl.coloring_cnt = static_cast<int>(gl.coloring_lst.size());
     call_hook(hooks().init_coloring_progress, "init_coloring_progress");
 }

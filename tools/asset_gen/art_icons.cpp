@@ -55,6 +55,35 @@ void arrow(cairo_t* cr) {  // points left
     cairo_restore(cr);
 }
 
+void chevron(cairo_t* cr) {  // points left
+    cairo_save(cr);
+    round_stroke(cr, 14);
+    cairo_move_to(cr, 44, 14);
+    cairo_line_to(cr, 24, 36);
+    cairo_line_to(cr, 44, 58);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void play(cairo_t* cr) {
+    cairo_save(cr);
+    round_stroke(cr, 8);
+    cairo_move_to(cr, 24, 14);
+    cairo_line_to(cr, 58, 36);
+    cairo_line_to(cr, 24, 58);
+    cairo_close_path(cr);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void stop(cairo_t* cr) {
+    cairo_save(cr);
+    rounded_rect(cr, 16, 16, 40, 40, 7);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void cross(cairo_t* cr) {
     cairo_save(cr);
     round_stroke(cr, 13);
@@ -246,6 +275,9 @@ void add_icons(AssetPlan& plan) {
     };
     glyph("home", home);
     glyph("arrow", arrow);
+    glyph("arrow_2", chevron);
+    glyph("play", play);
+    glyph("stop", stop);
     glyph("cross_big", cross);
     glyph("settings", settings);
     glyph("sound", speaker);

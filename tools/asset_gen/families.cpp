@@ -28,6 +28,7 @@ AssetPlan build_plan() {
     add_platformer_art(plan);
     add_assemble_art(plan);
     add_bath_art(plan);
+    add_coloring_art(plan);
     return plan;
 }
 

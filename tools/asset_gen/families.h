@@ -29,6 +29,7 @@ void add_race_art(AssetPlan& plan);       // infinite_games/race/, the race's sf
 void add_platformer_art(AssetPlan& plan);  // games/platformer/, items/, sfx/na_platformer_*
 void add_assemble_art(AssetPlan& plan);   // infinite_games/assemble/ and its sounds
 void add_bath_art(AssetPlan& plan);       // games/bath/ and its sounds
+void add_coloring_art(AssetPlan& plan);   // infinite_games/coloring/, sfx/ of colouring
 
 // Every family: the whole plan.
 AssetPlan build_plan();
