@@ -1,8 +1,8 @@
-// Saves survive a killed process: save-loop (built beside this program) saves every map and the
-// consent file in a loop and is killed with SIGKILL at a random moment, over and over, on one
-// save folder. After each kill every file holds either what it held before the save that was cut
-// or what that save wrote: never a damaged, missing or older file; and the next launch loads
-// every map without an error line.
+// Saves survive a killed process: save-loop (built beside this program) saves every map, the
+// consent file and a colouring picture's saves in a loop and is killed with SIGKILL at a random
+// moment, over and over, on one save folder. After each kill every file holds either what it held
+// before the save that was cut or what that save wrote: never a damaged, missing or older file; and
+// the next launch loads every map without an error line.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,6 +21,8 @@
 
 #include "platform/core/log.h"
 #include "platform/files/files.h"
+#include "platform/gfx/byte_buffer.h"
+#include "platform/gfx/png.h"
 #include "tests/harness/harness.h"
 
 extern char** environ;
@@ -30,8 +32,11 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-const std::vector<std::string> map_files{"setting.map", "progress.map", "upd.map", "priority.map",
-                                         "metrica.map"};
+const std::vector<std::string> map_files{"setting.map",  "progress.map", "upd.map",
+                                         "priority.map", "metrica.map",  "coloring_progress.map"};
+// The colouring picture's colour map, pixel counts and preview.
+const std::string colour_map = "saves/balloon.map", pixel_counts = "saves/balloonpix_cnt",
+                  preview = "saves/save_spr_preview_balloon.png";
 
 // LT_KILL_ITERATIONS runs longer by hand.
 int iterations() {
@@ -93,9 +98,25 @@ LoopRun run_and_kill(const fs::path& save_dir, std::chrono::microseconds delay, 
     return run;
 }
 
-// The round a file holds: "save_round" of a map (0 without), "init" of the consent file; -1 for
-// a file that is damaged or missing.
+// The round a file holds: "save_round" of a map (0 without), "init" of the consent file, region
+// 0's colour or count and the preview's colour in the colouring saves; -1 for a file that is
+// damaged or missing.
 long held_round(const Files& files, const std::string& file) {
+    if (file == colour_map) {
+        const MapLoad loaded = files.load_map(file);
+        const auto it = loaded.map.find("0");
+        if (loaded.status != LoadStatus::Ok || it == loaded.map.end()) return -1;
+        return it->get<long>();
+    }
+    if (file == pixel_counts) {
+        const auto buffer = ByteBuffer::load(files.path_of(file));
+        return buffer && buffer->size() == 512 ? static_cast<long>(buffer->read_u32(0)) : -1;
+    }
+    if (file == preview) {
+        Image image;
+        if (!read_png(files.path_of(file), image, nullptr)) return -1;
+        return image.rgba[0] | image.rgba[1] << 8 | image.rgba[2] << 16;
+    }
     if (file == "consent_info") {
         const auto ini = files.load_ini(file);
         const auto init = ini ? ini->get("consent", "init") : std::nullopt;
@@ -112,7 +133,7 @@ TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterAKill) {
     Log log;
     const Files files(save_dir, log);
     std::vector<std::string> all_files = map_files;
-    all_files.push_back("consent_info");
+    all_files.insert(all_files.end(), {"consent_info", colour_map, pixel_counts, preview});
 
     std::mt19937_64 rng(20261229);
     std::printf("save kill: seed 20261229, %d kills\n", iterations());
@@ -144,9 +165,9 @@ TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterAKill) {
             const long now = held_round(files, file);
             // Before this run: the file's last round, or none yet (start-up may then make it
             // with round 0).
-            std::vector<long> allowed =
-                held.count(file) && held[file] >= 0 ? std::vector<long>{held[file]}
-                                                     : std::vector<long>{-1, 0};
+            std::vector<long> allowed = held.count(file) && held[file] >= 0
+                                            ? std::vector<long>{held[file]}
+                                            : std::vector<long>{-1, 0};
             if (start >= 0) {
                 // The last save reported, and the one that may have been cut.
                 if (reported.count(file)) allowed = {reported[file]};
@@ -162,9 +183,10 @@ TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterAKill) {
         if (HasFailure()) break;
     }
     const double took = std::chrono::duration<double>(Clock::now() - started).count();
-    std::printf("save kill: %d kills in %.1f s; %d temporary files left by cut writes, %d saves "
-                "done but not yet reported; setting.map at round %ld\n",
-                kills, took, cut_writes, unreported_saves, held["setting.map"]);
+    std::printf(
+        "save kill: %d kills in %.1f s; %d temporary files left by cut writes, %d saves "
+        "done but not yet reported; setting.map at round %ld\n",
+        kills, took, cut_writes, unreported_saves, held["setting.map"]);
     fs::remove_all(save_dir);
 }
 
