@@ -13,6 +13,7 @@
 #include "bench/age_gate_bench.h"
 #include "bench/bench_figures.h"
 #include "bench/bridge_bench.h"
+#include "bench/coloring_bench.h"
 #include "bench/endless_games_bench.h"
 #include "bench/find_woods_bench.h"
 #include "bench/path_editor_bench.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     lt::bench::bath_bench(o);
     lt::bench::path_editor_bench(o);
     lt::bench::pattern_tool_bench(o);
+    lt::bench::coloring_bench(o);
     lt::bench::skeleton_bench(headless, o.save_dir / "skeleton");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -221,13 +221,6 @@ void coloring_btn_back::on_create() {
     btn_set_spr(*this, "btn_rect", "arrow");
 }
 
-void coloring_btn_back::on_room_start() {
-    // It keeps its distance to the visible area's nearer edges.
-    const Globals& gl = g();
-    x = x > gl.view_x + gl.game_width / 2 ? xstart - gl.view_x : xstart + gl.view_x;
-    y = y > gl.view_y + gl.game_height / 2 ? ystart - gl.view_y : ystart + gl.view_y;
-}
-
 void coloring_btn_back::on_back_key() {
     if (!btn_frozen) world().perform(this, Event::user(btn_click_event));
 }

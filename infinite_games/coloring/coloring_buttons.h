@@ -4,7 +4,8 @@
 // Play (`g15_play_btn`) acts at the press and plays or stops the finished picture; Next
 // (`g15_next_btn`) appears after the picture has played and moves on to another picture; clean
 // (`g15_clean_btn`) undoes the last region, and keeps undoing while held. Play and Next pulse
-// while active. The back button (`coloring_btn_back`) leaves for the gallery.
+// while active. The back button (`coloring_btn_back`, kept toward its screen corner) leaves for
+// the gallery.
 
 #include "shell/touch/btn.h"
 
@@ -80,7 +81,6 @@ class coloring_btn_back : public btn {
     LT_ENTITY(coloring_btn_back, btn)
 
     void on_create() override;
-    void on_room_start() override;
     void on_back_key() override;
     void on_user_event(int n) override;
 };

@@ -126,28 +126,6 @@ void coloring_gallery_btn::on_create() {
     clip[3] = gl.view_y2;
 }
 
-namespace {
-
-// The child's own preview from the save folder, freed at the next room change like the art; none
-// (logged) when it cannot be read.
-SpriteId load_saved_preview(const std::string& picture) {
-    SpriteStore& store = engine().gfx().sprites();
-    LoadError error;
-    const SpriteId s =
-        store.load_png(engine().files().path_of(preview_file(picture)).string(), 1, &error);
-    if (!s) {
-        logging(log_error, "the preview of " + picture + " cannot be read (" + error.message +
-                               "): the gallery shows the stock one");
-        return no_sprite;
-    }
-    const Sprite* sp = store.get(s);
-    store.set_origin(s, sp->width / 2.0, sp->height / 2.0);
-    g().load_res.push_back(s);
-    return s;
-}
-
-}  // namespace
-
 void coloring_gallery_btn::on_user_event(int n) {
     if (n == 0) {
         SpriteId preview = preview_exists(name) ? load_saved_preview(name) : no_sprite;

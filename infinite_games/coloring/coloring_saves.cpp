@@ -1,8 +1,11 @@
 #include "infinite_games/coloring/coloring_saves.h"
 
+#include <fstream>
+
 #include "platform/gfx/byte_buffer.h"
 #include "platform/gfx/png.h"
 #include "platform/runtime/engine.h"
+#include "shell/globals.h"
 #include "shell/logging.h"
 #include "shell/settings/saved_map.h"
 
@@ -101,6 +104,22 @@ bool preview_exists(std::string_view picture) {
     return engine().files().exists(preview_file(picture));
 }
 
+SpriteId load_saved_preview(std::string_view picture) {
+    SpriteStore& store = engine().gfx().sprites();
+    LoadError error;
+    const SpriteId s =
+        store.load_png(engine().files().path_of(preview_file(picture)).string(), 1, &error);
+    if (!s) {
+        logging(log_error, "the preview of " + std::string(picture) + " cannot be read (" +
+                               error.message + "): the gallery shows the stock one");
+        return no_sprite;
+    }
+    const Sprite* sp = store.get(s);
+    store.set_origin(s, sp->width / 2.0, sp->height / 2.0);
+    g().load_res.push_back(s);
+    return s;
+}
+
 bool save_preview(std::string_view picture, const std::vector<std::uint8_t>& rgba) {
     const std::string file = preview_file(picture);
     if (rgba.size() != static_cast<std::size_t>(preview_width) * preview_height * 4 ||
@@ -126,9 +145,11 @@ void note_first_open(std::string_view picture, int coloured) {
 }
 
 void save_debug_near(const std::vector<std::uint8_t>& rgba, int side) {
-    if (!developer_build()) return;
-    if (rgba.size() == static_cast<std::size_t>(side) * side * 4)
-        write_png(engine().files().path_of("debug_near.png"), side, side, rgba.data());
+    if (!developer_build() || rgba.size() != static_cast<std::size_t>(side) * side * 4) return;
+    // Rewritten at every tap and never read: a plain write, not flushed to the disk as saves are.
+    const std::vector<std::uint8_t> png = encode_png(side, side, rgba.data());
+    std::ofstream(engine().files().path_of("debug_near.png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 }  // namespace lt

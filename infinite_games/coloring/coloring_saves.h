@@ -18,6 +18,7 @@
 #include "infinite_games/coloring/coloring_regions.h"
 #include "platform/files/files.h"
 #include "platform/gfx/color.h"
+#include "platform/gfx/sprite.h"
 
 namespace lt {
 
@@ -46,6 +47,9 @@ std::optional<PixelCounts> load_pixel_counts(std::string_view picture);
 bool save_pixel_counts(std::string_view picture, const PixelCounts& counts);
 
 bool preview_exists(std::string_view picture);
+// The preview as a picture, freed at the next room change like the art; none (logged) when it
+// cannot be read.
+SpriteId load_saved_preview(std::string_view picture);
 // RGBA rows of preview_width x preview_height.
 bool save_preview(std::string_view picture, const std::vector<std::uint8_t>& rgba);
 void delete_preview(std::string_view picture);

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "letter_games/bridge/bridge_geometry.h"
+#include "platform/core/log.h"
+#include "platform/files/files.h"
 #include "shell/settings/settings.h"
 #include "tests/app/program_run.h"
 #include "tests/harness/harness.h"
@@ -444,6 +446,37 @@ TEST_F(CommandLine, AScriptPlaysEachEndlessGameAndTheSameSeedGivesTheSameAnalyti
         EXPECT_GE(play.in_group, 3);
         EXPECT_EQ(play.first, play.second);
     }
+}
+
+// From the colouring gallery: a tap on the first picture (a started one, so no introduction
+// waits), on the red of the palette and on the sky.
+const char* const coloring_script = R"(# the gallery stands by frame 15
+20 down 0 237 209
+21 up 0
+60 down 0 879 219
+61 up 0
+80 down 0 130 293
+81 up 0
+)";
+
+TEST_F(CommandLine, AScriptColoursTheSkyOfAPictureFromTheGallery) {
+    {
+        lt::Log log;
+        log.set_echo(false);
+        lt::Files(dir_ / "save", log).save_map("saves/balloon.map", {{"5", 255}});
+    }
+    const GameRun r = run({"--video=offscreen", "--size", "320x180", "--frames", "100", "--trace",
+                           "--goto", "rm_game_coloring_gallery", "--input",
+                           write("coloring.txt", coloring_script).string()});
+    expect_traced_run(r, 100);
+    EXPECT_EQ(r.out.back(), "room rm_game_coloring frame 100");
+    EXPECT_EQ(r.err.find("input script"), std::string::npos) << r.err;
+    lt::Log log;
+    log.set_echo(false);
+    const nlohmann::json map = lt::Files(dir_ / "save", log).load_map("saves/balloon.map").map;
+    EXPECT_EQ(map.value("0", 0), 3490034) << "the sky in the palette's red";
+    EXPECT_EQ(map.value("5", 0), 255) << "the earlier colour kept";
+    EXPECT_TRUE(fs::exists(dir_ / "save" / "saves" / "save_spr_preview_balloon.png"));
 }
 
 // The remote configuration of a file: only the raw events it enables go to analytics.jsonl, from

@@ -1,9 +1,12 @@
 #include "tests/fuzz/fuzz_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "platform/files/files.h"
 
 namespace lt::fuzz {
 namespace fs = std::filesystem;
@@ -33,6 +36,12 @@ const fs::path& scratch_dir() {
 void write_file(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string with_map_header(std::string_view body) {
+    char header[64];
+    std::snprintf(header, sizeof header, "LTMAP 1 %08x %zu\n", crc32(body), body.size());
+    return header + std::string(body);
 }
 
 std::vector<std::string_view> split_parts(const std::uint8_t* data, std::size_t size,

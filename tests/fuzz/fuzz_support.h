@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace lt::fuzz {
 const std::filesystem::path& scratch_dir();
 
 void write_file(const std::filesystem::path& file, std::string_view bytes);
+
+// A saved map's body behind a correct header and checksum, as the map files hold it.
+std::string with_map_header(std::string_view body);
 
 // The input cut at its first `max_parts - 1` NUL bytes; always `max_parts` parts (empty ones at
 // the end when the input has fewer NULs).

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "curriculum/strings/string_table.h"
+#include "infinite_games/coloring/coloring_progress.h"
 #include "infinite_games/popit/popit_layout_writer.h"
 #include "letter_games/tracing/stroke_table_source.h"
 #include "platform/files/files.h"
@@ -231,6 +232,24 @@ void stroke_source_seeds(const fs::path& source) {
          "    {\"b\", blue, {}, {}, {}},\n    {\"c\", red, {}, {{}}, {{}}}, // note\n};\n");
 }
 
+void coloring_seeds() {
+    json progress = lt::coloring_progress_defaults({"balloon", "ox", "space"});
+    progress["ox"] = 2;
+    progress["finished_colorings"] = 1;
+    const json colours = {{"0", 255}, {"3", 16777215}, {"7", 12333924}, {"127", 62207}};
+    std::string counts(512, '\0');
+    counts[0] = 7;
+    counts[511] = 1;
+    seed("coloring_saves_fuzz", "bodies", "B" + joined({progress.dump(), colours.dump(), counts}));
+    seed("coloring_saves_fuzz", "files",
+         "R" + joined({lt::encode_map_file(progress), lt::encode_map_file(colours), counts}));
+    seed("coloring_saves_fuzz", "odd_values",
+         "B" + joined({json{{"ox", "two"}, {"started_colorings", {1}}}.dump(),
+                       json{{"0", "red"}, {"1", -4}, {"2", 1.5}, {"200", 5}, {"x", nullptr}}.dump(),
+                       "short"}));
+    seed("coloring_saves_fuzz", "empty_maps", "B" + joined({"{}", "{}", ""}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,5 +267,6 @@ int main(int argc, char** argv) {
     popit_seeds(argv[3]);
     track_seeds(argv[2]);
     stroke_source_seeds(argv[3]);
+    coloring_seeds();
     return 0;
 }

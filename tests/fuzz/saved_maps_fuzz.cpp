@@ -5,7 +5,6 @@
 // loads the maps and the games' readers ask them what they ask.
 
 #include <array>
-#include <cstdio>
 
 #include "curriculum/letter_progress.h"
 #include "curriculum/use_counts.h"
@@ -23,12 +22,6 @@ constexpr std::array<const char*, 6> map_files{"setting.map",  "progress.map", "
                                                "priority.map", "metrica.map",
                                                "discovered_rooms.map"};
 
-std::string with_header(std::string_view body) {
-    char header[64];
-    std::snprintf(header, sizeof header, "LTMAP 1 %08x %zu\n", lt::crc32(body), body.size());
-    return header + std::string(body);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (parts[i].empty())
             std::filesystem::remove(file);
         else
-            lt::fuzz::write_file(file, raw ? std::string(parts[i]) : with_header(parts[i]));
+            lt::fuzz::write_file(file,
+                                 raw ? std::string(parts[i]) : lt::fuzz::with_map_header(parts[i]));
     }
     lt::startupset();
     lt::load_priority_map();  // start-up reads it once per run; each input is a new run

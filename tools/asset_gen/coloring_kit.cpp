@@ -66,18 +66,10 @@ void fill_region(cairo_t* cr, const PathFn& path) {
     cairo_pattern_destroy(shade);
 }
 
-void set_ink_line(cairo_t* cr) {
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, outline_width);
-    set_color(cr, ink);
-}
-
 void paint_outline(cairo_t* cr, const PathFn& path) {
     cairo_new_path(cr);
     path(cr);
-    set_ink_line(cr);
-    cairo_stroke(cr);
+    word_art::stroke(cr, ink, outline_width);
 }
 
 // A part of the atlas drawn by `paint` within `box`.
@@ -203,20 +195,6 @@ void draw_stock_preview(Canvas& c, const SkeletonSpec& spec) {
 
 // ---- shapes ----
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-}
-
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    ellipse(cr, cx, cy, r, r);
-}
-
 void rect(cairo_t* cr, double x, double y, double w, double h) {
     cairo_new_sub_path(cr);
     cairo_rectangle(cr, x, y, w, h);
@@ -227,57 +205,16 @@ void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
     rounded_rect(cr, x, y, w, h, r);
 }
 
-void poly(cairo_t* cr, const std::vector<double>& xy) {
-    cairo_new_sub_path(cr);
-    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) cairo_line_to(cr, xy[i], xy[i + 1]);
-    cairo_close_path(cr);
-}
-
-namespace {
-
-// Catmull-Rom through the points as cubic pieces; `closed` joins the last to the first.
-void smooth_path(cairo_t* cr, const std::vector<double>& xy, bool closed) {
-    const std::size_t n = xy.size() / 2;
-    if (n < 2) return;
-    auto px = [&](long i) {
-        const long m = static_cast<long>(n);
-        i = closed ? ((i % m) + m) % m : std::clamp(i, 0L, m - 1);
-        return std::pair{xy[2 * static_cast<std::size_t>(i)],
-                         xy[2 * static_cast<std::size_t>(i) + 1]};
-    };
-    cairo_move_to(cr, xy[0], xy[1]);
-    const long pieces = static_cast<long>(closed ? n : n - 1);
-    for (long i = 0; i < pieces; ++i) {
-        const auto [x0, y0] = px(i - 1);
-        const auto [x1, y1] = px(i);
-        const auto [x2, y2] = px(i + 1);
-        const auto [x3, y3] = px(i + 2);
-        cairo_curve_to(cr, x1 + (x2 - x0) / 6, y1 + (y2 - y0) / 6, x2 - (x3 - x1) / 6,
-                       y2 - (y3 - y1) / 6, x2, y2);
-    }
-    if (closed) cairo_close_path(cr);
-}
-
-void ink_stroke(cairo_t* cr, double width) {
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    set_color(cr, ink);
-    cairo_stroke(cr);
-}
-
-}  // namespace
-
-void blob(cairo_t* cr, const std::vector<double>& xy) {
-    cairo_new_sub_path(cr);
-    smooth_path(cr, xy, true);
-}
-
 void cloud(cairo_t* cr, double cx, double cy, double w) {
     const double h = w * 0.42;
-    blob(cr, {cx - w / 2, cy + h * 0.25, cx - w * 0.36, cy - h * 0.2, cx - w * 0.12, cy - h * 0.5,
-              cx + w * 0.14, cy - h * 0.42, cx + w * 0.34, cy - h * 0.3, cx + w / 2, cy + h * 0.1,
-              cx + w * 0.3, cy + h * 0.5, cx - w * 0.3, cy + h * 0.5});
+    blob(cr, {{cx - w / 2, cy + h * 0.25},
+              {cx - w * 0.36, cy - h * 0.2},
+              {cx - w * 0.12, cy - h * 0.5},
+              {cx + w * 0.14, cy - h * 0.42},
+              {cx + w * 0.34, cy - h * 0.3},
+              {cx + w / 2, cy + h * 0.1},
+              {cx + w * 0.3, cy + h * 0.5},
+              {cx - w * 0.3, cy + h * 0.5}});
 }
 
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, double turn) {
@@ -285,11 +222,31 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, double 
     star_path(cr, cx, cy, outer, inner, 5, turn);
 }
 
-void ridge(cairo_t* cr, const std::vector<double>& xy, double bottom) {
+namespace {
+
+// A smooth open curve through the points (Catmull-Rom turned into Bézier curves, as blob).
+void smooth_path(cairo_t* cr, const Points& p) {
+    const long n = static_cast<long>(p.size());
+    if (n < 2) return;
+    auto at = [&](long i) { return p[static_cast<std::size_t>(std::clamp(i, 0L, n - 1))]; };
+    cairo_move_to(cr, p[0].first, p[0].second);
+    for (long i = 0; i + 1 < n; ++i) {
+        const auto [x0, y0] = at(i - 1);
+        const auto [x1, y1] = at(i);
+        const auto [x2, y2] = at(i + 1);
+        const auto [x3, y3] = at(i + 2);
+        cairo_curve_to(cr, x1 + (x2 - x0) / 6, y1 + (y2 - y0) / 6, x2 - (x3 - x1) / 6,
+                       y2 - (y3 - y1) / 6, x2, y2);
+    }
+}
+
+}  // namespace
+
+void ridge(cairo_t* cr, const Points& points, double bottom) {
     cairo_new_sub_path(cr);
-    smooth_path(cr, xy, false);
-    cairo_line_to(cr, xy[xy.size() - 2], bottom);
-    cairo_line_to(cr, xy[0], bottom);
+    smooth_path(cr, points);
+    cairo_line_to(cr, points.back().first, bottom);
+    cairo_line_to(cr, points.front().first, bottom);
     cairo_close_path(cr);
 }
 
@@ -302,39 +259,22 @@ void pie(cairo_t* cr, double cx, double cy, double r, double from, double to) {
 
 // ---- details ----
 
-void line(cairo_t* cr, const std::vector<double>& xy, double width) {
+void line(cairo_t* cr, const Points& points, double width) {
     cairo_new_path(cr);
-    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) cairo_line_to(cr, xy[i], xy[i + 1]);
-    ink_stroke(cr, width);
+    for (const auto& [x, y] : points) cairo_line_to(cr, x, y);
+    word_art::stroke(cr, ink, width);
 }
 
-void curve(cairo_t* cr, const std::vector<double>& xy, double width) {
+void curve(cairo_t* cr, const Points& points, double width) {
     cairo_new_path(cr);
-    smooth_path(cr, xy, false);
-    ink_stroke(cr, width);
-}
-
-void eye(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_path(cr);
-    circle(cr, cx, cy, r);
-    set_color(cr, ink);
-    cairo_fill(cr);
-    circle(cr, cx - r * 0.35, cy - r * 0.35, r * 0.38);
-    set_color(cr, palette::white);
-    cairo_fill(cr);
+    smooth_path(cr, points);
+    word_art::stroke(cr, ink, width);
 }
 
 void dot(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
     circle(cr, cx, cy, r);
-    set_color(cr, ink);
-    cairo_fill(cr);
-}
-
-void smile(cairo_t* cr, double cx, double cy, double r, double width) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, M_PI * 0.15, M_PI * 0.85);
-    ink_stroke(cr, width);
+    word_art::fill(cr, ink);
 }
 
 // ---- motion ----

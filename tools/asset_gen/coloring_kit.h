@@ -18,6 +18,7 @@
 
 #include "tools/asset_gen/canvas.h"
 #include "tools/asset_gen/skeleton_spec.h"
+#include "tools/asset_gen/word_art_kit.h"
 
 namespace lt::assets::coloring {
 
@@ -57,35 +58,33 @@ void draw_stock_preview(Canvas& c, const SkeletonSpec& spec);
 // The grid paper behind every uncoloured region (repeated in room units).
 void draw_grid_paper(Canvas& c);
 
-// ---- shapes (each adds a closed sub-path) ----
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-void circle(cairo_t* cr, double cx, double cy, double r);
+// ---- shapes: the word pictures' kit (circle, ellipse, polygon, blob; eye, smile) and these,
+// each adding a closed sub-path ----
+using word_art::blob;
+using word_art::circle;
+using word_art::ellipse;
+using word_art::eye;
+using word_art::Points;
+using word_art::polygon;
+using word_art::smile;
 void rect(cairo_t* cr, double x, double y, double w, double h);
 void rrect(cairo_t* cr, double x, double y, double w, double h, double r);
-// A polygon through the points (x0, y0, x1, y1, ...).
-void poly(cairo_t* cr, const std::vector<double>& xy);
-// A smooth closed curve through the points (x0, y0, x1, y1, ...).
-void blob(cairo_t* cr, const std::vector<double>& xy);
 // A fluffy cloud `w` wide around (cx, cy).
 void cloud(cairo_t* cr, double cx, double cy, double w);
 // A five-pointed star.
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, double turn = -90);
 // The land or water below a smooth line through the points, down to `bottom`.
-void ridge(cairo_t* cr, const std::vector<double>& xy, double bottom);
+void ridge(cairo_t* cr, const Points& points, double bottom);
 // A slice of a disc between two angles in degrees (clockwise from the right, as on screen).
 void pie(cairo_t* cr, double cx, double cy, double r, double from, double to);
 
-// ---- details ----
-// A stroke in outline ink through the points, open.
-void line(cairo_t* cr, const std::vector<double>& xy, double width = outline_width);
+// ---- details, painted at once in outline ink ----
+// A stroke through the points, open.
+void line(cairo_t* cr, const Points& points, double width = outline_width);
 // A smooth open stroke through the points.
-void curve(cairo_t* cr, const std::vector<double>& xy, double width = outline_width);
-// A friendly eye: ink with a white glint.
-void eye(cairo_t* cr, double cx, double cy, double r);
-// A dot of ink (nostrils, freckles).
+void curve(cairo_t* cr, const Points& points, double width = outline_width);
+// A dot (nostrils, lights).
 void dot(cairo_t* cr, double cx, double cy, double r);
-// A smile: an arc below (cx, cy).
-void smile(cairo_t* cr, double cx, double cy, double r, double width = outline_width);
 
 // Rotation keys that sway a part between -amount and +amount degrees over `frames`.
 std::vector<Key> sway(double frames, double amount, int swings = 1);

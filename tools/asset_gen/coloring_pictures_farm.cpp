@@ -19,19 +19,22 @@ Part farm_scene(double meadow_y, double sun_x, double cloud_x) {
         {3, "",
          [meadow_y](cairo_t* cr) {
              ridge(cr,
-                   {-20, meadow_y, 250, meadow_y - 25, 520, meadow_y + 10, 780, meadow_y - 20, 1020,
-                    meadow_y},
+                   {{-20, meadow_y},
+                    {250, meadow_y - 25},
+                    {520, meadow_y + 10},
+                    {780, meadow_y - 20},
+                    {1020, meadow_y}},
                    620);
          }},
     };
     scene.details = [sun_x, meadow_y](cairo_t* cr) {
         for (int i = 0; i < 10; ++i) {
             const double a = i * M_PI / 5;
-            line(cr, {sun_x + std::cos(a) * 68, 90 + std::sin(a) * 68, sun_x + std::cos(a) * 90,
-                      90 + std::sin(a) * 90});
+            line(cr, {{sun_x + std::cos(a) * 68, 90 + std::sin(a) * 68},
+                      {sun_x + std::cos(a) * 90, 90 + std::sin(a) * 90}});
         }
         for (double x : {80.0, 450.0, 900.0})
-            curve(cr, {x, meadow_y + 120, x + 15, meadow_y + 100, x + 30, meadow_y + 120}, 4);
+            curve(cr, {{x, meadow_y + 120}, {x + 15, meadow_y + 100}, {x + 30, meadow_y + 120}}, 4);
     };
     return scene;
 }
@@ -44,10 +47,10 @@ PathFn leg(double x, double top, double bottom, double w) {
 // A flower head of `petals` round petals around (cx, cy).
 PathFn flower(double cx, double cy, double r, int petals) {
     return [=](cairo_t* cr) {
-        std::vector<double> xy;
+        Points xy;
         for (int i = 0; i < petals * 2; ++i) {
             const double a = i * M_PI / petals, rr = i % 2 ? r * 0.62 : r * 1.08;
-            xy.insert(xy.end(), {cx + std::cos(a) * rr, cy + std::sin(a) * rr});
+            xy.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
         }
         blob(cr, xy);
     };
@@ -60,13 +63,15 @@ Picture ox() {
     p.name = "ox";
     Part scene = farm_scene(390, 880, 210);
     scene.regions.push_back({4, "", [](cairo_t* cr) { rect(cr, 690, 230, 210, 170); }});
-    scene.regions.push_back({5, "", [](cairo_t* cr) { poly(cr, {675, 236, 795, 150, 915, 236}); }});
+    scene.regions.push_back({5, "", [](cairo_t* cr) {
+                                 polygon(cr, {{675, 236}, {795, 150}, {915, 236}});
+                             }});
     scene.regions.push_back({6, "", [](cairo_t* cr) { rrect(cr, 760, 300, 70, 100, 8); }});
     const PathFn barn_details = scene.details;
     scene.details = [barn_details](cairo_t* cr) {
         barn_details(cr);
-        line(cr, {760, 300, 830, 400}, 4);
-        line(cr, {830, 300, 760, 400}, 4);
+        line(cr, {{760, 300}, {830, 400}}, 4);
+        line(cr, {{830, 300}, {760, 400}}, 4);
     };
     Part body{"body", 400, 360};
     body.regions = {
@@ -76,37 +81,49 @@ Picture ox() {
         {10, "", leg(535, 380, 515, 46)},
         {11, "",
          [](cairo_t* cr) {
-             blob(cr,
-                  {245, 320, 300, 262, 420, 250, 545, 262, 590, 320, 560, 405, 420, 420, 280, 405});
+             blob(cr, {{245, 320},
+                       {300, 262},
+                       {420, 250},
+                       {545, 262},
+                       {590, 320},
+                       {560, 405},
+                       {420, 420},
+                       {280, 405}});
          }},
         {12, "",
          [](cairo_t* cr) {
-             blob(cr, {340, 290, 395, 275, 430, 305, 410, 350, 355, 345});
+             blob(cr, {{340, 290}, {395, 275}, {430, 305}, {410, 350}, {355, 345}});
          }},
     };
     body.details = [](cairo_t* cr) {
-        for (double x : {285.0, 350.0, 470.0, 535.0}) line(cr, {x - 21, 500, x + 21, 500}, 5);
+        for (double x : {285.0, 350.0, 470.0, 535.0}) line(cr, {{x - 21, 500}, {x + 21, 500}}, 5);
     };
     Part tail{"tail", 250, 300};
     tail.regions = {{13, "", [](cairo_t* cr) {
-                         blob(cr, {205, 395, 190, 370, 205, 350, 222, 370, 220, 395});
+                         blob(cr, {{205, 395}, {190, 370}, {205, 350}, {222, 370}, {220, 395}});
                      }}};
-    tail.details = [](cairo_t* cr) { curve(cr, {250, 300, 222, 320, 208, 352}, 6); };
+    tail.details = [](cairo_t* cr) { curve(cr, {{250, 300}, {222, 320}, {208, 352}}, 6); };
     Part head{"head", 590, 300};
     head.regions = {
         {14, "",
          [](cairo_t* cr) {
-             poly(cr, {590, 230, 560, 185, 585, 150, 605, 196, 620, 220});
+             polygon(cr, {{590, 230}, {560, 185}, {585, 150}, {605, 196}, {620, 220}});
          }},
         {15, "",
          [](cairo_t* cr) {
-             poly(cr, {690, 230, 720, 185, 695, 150, 675, 196, 660, 220});
+             polygon(cr, {{690, 230}, {720, 185}, {695, 150}, {675, 196}, {660, 220}});
          }},
         {16, "", [](cairo_t* cr) { ellipse(cr, 572, 252, 34, 20); }},
         {17, "", [](cairo_t* cr) { ellipse(cr, 708, 252, 34, 20); }},
         {18, "",
          [](cairo_t* cr) {
-             blob(cr, {585, 250, 605, 205, 640, 195, 675, 205, 695, 250, 685, 320, 595, 320});
+             blob(cr, {{585, 250},
+                       {605, 205},
+                       {640, 195},
+                       {675, 205},
+                       {695, 250},
+                       {685, 320},
+                       {595, 320}});
          }},
         {19, "", [](cairo_t* cr) { ellipse(cr, 640, 322, 58, 36); }},
     };
@@ -115,7 +132,7 @@ Picture ox() {
         eye(cr, 662, 250, 9);
         dot(cr, 622, 322, 7);
         dot(cr, 658, 322, 7);
-        smile(cr, 640, 330, 18, 4);
+        smile(cr, 640, 338, 32, 10, 4);
     };
     p.parts = {scene, tail, body, head};
     p.start_frames = 120;
@@ -139,10 +156,10 @@ Picture lamb() {
         {7, "", leg(555, 380, 500, 34)},
         {8, "",
          [](cairo_t* cr) {
-             std::vector<double> xy;
+             Points xy;
              for (int i = 0; i < 22; ++i) {
                  const double a = i * M_PI / 11, r = i % 2 ? 1.0 : 1.12;
-                 xy.insert(xy.end(), {455 + std::cos(a) * 150 * r, 335 + std::sin(a) * 82 * r});
+                 xy.push_back({455 + std::cos(a) * 150 * r, 335 + std::sin(a) * 82 * r});
              }
              blob(cr, xy);
          }},
@@ -154,7 +171,7 @@ Picture lamb() {
         {11, "", [](cairo_t* cr) { ellipse(cr, 640, 292, 58, 68); }},
         {12, "",
          [](cairo_t* cr) {
-             blob(cr, {592, 240, 610, 212, 640, 205, 670, 212, 688, 240, 640, 250});
+             blob(cr, {{592, 240}, {610, 212}, {640, 205}, {670, 212}, {688, 240}, {640, 250}});
          }},
         {13, "", [](cairo_t* cr) { circle(cr, 640, 370, 18); }},
     };
@@ -162,8 +179,8 @@ Picture lamb() {
         eye(cr, 620, 285, 9);
         eye(cr, 660, 285, 9);
         dot(cr, 640, 318, 6);
-        smile(cr, 640, 316, 16, 4);
-        curve(cr, {600, 350, 640, 360, 680, 350}, 5);  // the bell's ribbon
+        smile(cr, 640, 323, 29, 9, 4);
+        curve(cr, {{600, 350}, {640, 360}, {680, 350}}, 5);  // the bell's ribbon
     };
     Part flowers{"flowers", 500, 500};
     flowers.regions = {
@@ -173,24 +190,24 @@ Picture lamb() {
         {17, "", [](cairo_t* cr) { circle(cr, 820, 480, 16); }},
     };
     flowers.details = [](cairo_t* cr) {
-        line(cr, {160, 520, 160, 560}, 6);
-        line(cr, {820, 525, 820, 560}, 6);
+        line(cr, {{160, 520}, {160, 560}}, 6);
+        line(cr, {{820, 525}, {820, 560}}, 6);
     };
     Part butterfly{"butterfly", 830, 250};
     butterfly.regions = {
         {18, "",
          [](cairo_t* cr) {
-             blob(cr, {828, 250, 790, 205, 772, 248, 790, 290});
+             blob(cr, {{828, 250}, {790, 205}, {772, 248}, {790, 290}});
          }},
         {19, "",
          [](cairo_t* cr) {
-             blob(cr, {832, 250, 870, 205, 888, 248, 870, 290});
+             blob(cr, {{832, 250}, {870, 205}, {888, 248}, {870, 290}});
          }},
     };
     butterfly.details = [](cairo_t* cr) {
-        line(cr, {830, 225, 830, 280}, 8);
-        curve(cr, {830, 225, 820, 205, 812, 198}, 3);
-        curve(cr, {830, 225, 840, 205, 848, 198}, 3);
+        line(cr, {{830, 225}, {830, 280}}, 8);
+        curve(cr, {{830, 225}, {820, 205}, {812, 198}}, 3);
+        curve(cr, {{830, 225}, {840, 205}, {848, 198}}, 3);
     };
     p.parts = {scene, flowers, lamb, head, butterfly};
     p.start_frames = 120;
@@ -211,7 +228,9 @@ Picture piggy_dog() {
     Part scene = farm_scene(395, 880, 520);
     scene.regions.push_back({4, "", [](cairo_t* cr) { ellipse(cr, 230, 505, 130, 34); }});
     scene.regions.push_back({5, "", [](cairo_t* cr) { rect(cr, 60, 270, 190, 150); }});
-    scene.regions.push_back({6, "", [](cairo_t* cr) { poly(cr, {40, 280, 155, 190, 270, 280}); }});
+    scene.regions.push_back({6, "", [](cairo_t* cr) {
+                                 polygon(cr, {{40, 280}, {155, 190}, {270, 280}});
+                             }});
     scene.regions.push_back({7, "", [](cairo_t* cr) {
                                  cairo_new_sub_path(cr);
                                  cairo_move_to(cr, 115, 420);
@@ -229,11 +248,11 @@ Picture piggy_dog() {
         {9, "", [](cairo_t* cr) { ellipse(cr, 425, 380, 118, 68); }},
         {10, "l",
          [](cairo_t* cr) {
-             poly(cr, {280, 300, 278, 250, 318, 282});
+             polygon(cr, {{280, 300}, {278, 250}, {318, 282}});
          }},
         {10, "r",
          [](cairo_t* cr) {
-             poly(cr, {350, 290, 372, 248, 384, 300});
+             polygon(cr, {{350, 290}, {372, 248}, {384, 300}});
          }},
         {11, "", [](cairo_t* cr) { circle(cr, 330, 330, 62); }},
         {12, "", [](cairo_t* cr) { ellipse(cr, 310, 352, 30, 21); }},
@@ -243,7 +262,7 @@ Picture piggy_dog() {
         eye(cr, 352, 312, 8);
         dot(cr, 301, 352, 6);
         dot(cr, 320, 352, 6);
-        curve(cr, {543, 372, 566, 356, 560, 340, 548, 350, 566, 330}, 5);
+        curve(cr, {{543, 372}, {566, 356}, {560, 340}, {548, 350}, {566, 330}}, 5);
     };
     Part dog{"dog", 730, 360};
     dog.regions = {
@@ -256,11 +275,11 @@ Picture piggy_dog() {
         {16, "", [](cairo_t* cr) { circle(cr, 650, 300, 60); }},
         {17, "l",
          [](cairo_t* cr) {
-             blob(cr, {608, 262, 585, 300, 592, 345, 615, 322});
+             blob(cr, {{608, 262}, {585, 300}, {592, 345}, {615, 322}});
          }},
         {17, "r",
          [](cairo_t* cr) {
-             blob(cr, {692, 262, 715, 300, 708, 345, 685, 322});
+             blob(cr, {{692, 262}, {715, 300}, {708, 345}, {685, 322}});
          }},
         {18, "", [](cairo_t* cr) { ellipse(cr, 650, 325, 30, 20); }},
     };
@@ -268,11 +287,11 @@ Picture piggy_dog() {
         eye(cr, 632, 292, 8);
         eye(cr, 668, 292, 8);
         dot(cr, 650, 318, 9);
-        smile(cr, 650, 322, 14, 4);
+        smile(cr, 650, 328, 25, 8, 4);
     };
     Part tail{"tail", 845, 350};
     tail.regions = {{19, "", [](cairo_t* cr) {
-                         blob(cr, {840, 350, 870, 300, 895, 265, 885, 300, 860, 355});
+                         blob(cr, {{840, 350}, {870, 300}, {895, 265}, {885, 300}, {860, 355}});
                      }}};
     Part ball{"ball", 560, 500};
     ball.regions = {

@@ -12,8 +12,8 @@ namespace {
 void sun_rays(cairo_t* cr, double cx, double cy, double r, int rays) {
     for (int i = 0; i < rays; ++i) {
         const double a = i * 2 * M_PI / rays;
-        line(cr, {cx + std::cos(a) * (r + 14), cy + std::sin(a) * (r + 14),
-                  cx + std::cos(a) * (r + 38), cy + std::sin(a) * (r + 38)});
+        line(cr, {{cx + std::cos(a) * (r + 14), cy + std::sin(a) * (r + 14)},
+                  {cx + std::cos(a) * (r + 38), cy + std::sin(a) * (r + 38)}});
     }
 }
 
@@ -34,12 +34,12 @@ double envelope_half_width(double y) {
 // The gore of the envelope between the meridians at fractions f0 and f1 (-1 left .. 1 right).
 PathFn gore(double f0, double f1) {
     return [f0, f1](cairo_t* cr) {
-        std::vector<double> xy;
+        Points xy;
         for (double y = env_top; y <= env_neck; y += 5)
-            xy.insert(xy.end(), {env_cx + f0 * envelope_half_width(y), y});
+            xy.push_back({env_cx + f0 * envelope_half_width(y), y});
         for (double y = env_neck; y >= env_top; y -= 5)
-            xy.insert(xy.end(), {env_cx + f1 * envelope_half_width(y), y});
-        poly(cr, xy);
+            xy.push_back({env_cx + f1 * envelope_half_width(y), y});
+        polygon(cr, xy);
     };
 }
 
@@ -53,34 +53,47 @@ Picture balloon() {
         {0, "", [](cairo_t* cr) { rect(cr, -10, -10, pic_w + 20, pic_h + 20); }},
         {1, "",
          [](cairo_t* cr) {
-             ridge(cr, {-20, 400, 140, 350, 330, 392, 520, 345, 720, 385, 880, 335, 1020, 370},
+             ridge(cr,
+                   {{-20, 400},
+                    {140, 350},
+                    {330, 392},
+                    {520, 345},
+                    {720, 385},
+                    {880, 335},
+                    {1020, 370}},
                    600);
          }},
         {2, "",
          [](cairo_t* cr) {
-             ridge(cr, {-20, 455, 150, 425, 330, 450, 470, 515, 540, 600}, 620);
+             ridge(cr, {{-20, 455}, {150, 425}, {330, 450}, {470, 515}, {540, 600}}, 620);
          }},
         {3, "",
          [](cairo_t* cr) {
-             ridge(cr, {400, 600, 560, 478, 760, 435, 900, 445, 1020, 425}, 620);
+             ridge(cr, {{400, 600}, {560, 478}, {760, 435}, {900, 445}, {1020, 425}}, 620);
          }},
         {4, "", [](cairo_t* cr) { rrect(cr, 148, 372, 30, 78, 6); }},
         {5, "",
          [](cairo_t* cr) {
-             blob(cr, {100, 360, 118, 300, 165, 272, 215, 300, 228, 352, 190, 392, 135, 392});
+             blob(cr, {{100, 360},
+                       {118, 300},
+                       {165, 272},
+                       {215, 300},
+                       {228, 352},
+                       {190, 392},
+                       {135, 392}});
          }},
         {6, "", [](cairo_t* cr) { rect(cr, 760, 380, 110, 80); }},
         {7, "",
          [](cairo_t* cr) {
-             poly(cr, {745, 386, 815, 322, 885, 386});
+             polygon(cr, {{745, 386}, {815, 322}, {885, 386}});
          }},
         {8, "", [](cairo_t* cr) { rrect(cr, 798, 408, 34, 52, 10); }},
     };
     scene.details = [](cairo_t* cr) {
         rect(cr, 776, 396, 16, 16);
-        line(cr, {776, 404, 792, 404}, 4);
-        curve(cr, {600, 540, 630, 525, 660, 540}, 5);  // grass tufts
-        curve(cr, {60, 520, 85, 505, 110, 520}, 5);
+        line(cr, {{776, 404}, {792, 404}}, 4);
+        curve(cr, {{600, 540}, {630, 525}, {660, 540}}, 5);  // grass tufts
+        curve(cr, {{60, 520}, {85, 505}, {110, 520}}, 5);
     };
     Part sun{"sun", 880, 95};
     sun.regions = {{9, "", [](cairo_t* cr) { circle(cr, 880, 95, 55); }}};
@@ -88,7 +101,7 @@ Picture balloon() {
         sun_rays(cr, 880, 95, 55, 10);
         eye(cr, 862, 85, 7);
         eye(cr, 898, 85, 7);
-        smile(cr, 880, 98, 20, 5);
+        smile(cr, 880, 107, 36, 11, 5);
     };
     Part cloud_a{"cloud_a", 235, 105};
     cloud_a.regions = {{10, "", [](cairo_t* cr) { cloud(cr, 235, 105, 190); }}};
@@ -103,9 +116,9 @@ Picture balloon() {
         {16, "", [](cairo_t* cr) { rrect(cr, env_cx - 34, 360, 68, 50, 10); }},
     };
     ship.details = [](cairo_t* cr) {
-        line(cr, {env_cx - env_neck_w, env_neck, env_cx - 30, 360}, 4);
-        line(cr, {env_cx + env_neck_w, env_neck, env_cx + 30, 360}, 4);
-        line(cr, {env_cx - 34, 378, env_cx + 34, 378}, 4);
+        line(cr, {{env_cx - env_neck_w, env_neck}, {env_cx - 30, 360}}, 4);
+        line(cr, {{env_cx + env_neck_w, env_neck}, {env_cx + 30, 360}}, 4);
+        line(cr, {{env_cx - 34, 378}, {env_cx + 34, 378}}, 4);
     };
     p.parts = {scene, sun, cloud_a, cloud_b, ship};
     p.start_frames = 120;
@@ -177,28 +190,28 @@ Picture space() {
     moon.details = [](cairo_t* cr) {
         eye(cr, 830, 430, 8);
         eye(cr, 870, 430, 8);
-        smile(cr, 850, 442, 22, 5);
+        smile(cr, 850, 452, 40, 12, 5);
     };
     Part rocket{"rocket", 560, 290, -32};
     rocket.regions = {
         {5, "", [](cairo_t* cr) { rrect(cr, 505, 205, 110, 195, 34); }},
         {6, "",
          [](cairo_t* cr) {
-             blob(cr, {505, 215, 520, 150, 560, 95, 600, 150, 615, 215});
+             blob(cr, {{505, 215}, {520, 150}, {560, 95}, {600, 150}, {615, 215}});
          }},
         {7, "", [](cairo_t* cr) { circle(cr, 560, 265, 30); }},
         {8, "", [](cairo_t* cr) { rrect(cr, 505, 340, 110, 28, 4); }},
         {9, "",
          [](cairo_t* cr) {
-             poly(cr, {507, 315, 458, 380, 462, 428, 507, 395});
+             polygon(cr, {{507, 315}, {458, 380}, {462, 428}, {507, 395}});
          }},
         {10, "",
          [](cairo_t* cr) {
-             poly(cr, {613, 315, 662, 380, 658, 428, 613, 395});
+             polygon(cr, {{613, 315}, {662, 380}, {658, 428}, {613, 395}});
          }},
         {11, "",
          [](cairo_t* cr) {
-             blob(cr, {522, 404, 560, 408, 598, 404, 585, 450, 560, 500, 535, 450});
+             blob(cr, {{522, 404}, {560, 408}, {598, 404}, {585, 450}, {560, 500}, {535, 450}});
          }},
     };
     rocket.details = [](cairo_t* cr) {
@@ -217,7 +230,7 @@ Picture space() {
     ufo.regions = {
         {15, "",
          [](cairo_t* cr) {
-             blob(cr, {742, 300, 752, 257, 790, 240, 828, 257, 838, 300});
+             blob(cr, {{742, 300}, {752, 257}, {790, 240}, {828, 257}, {838, 300}});
          }},
         {16, "", [](cairo_t* cr) { ellipse(cr, 790, 313, 100, 28); }},
     };

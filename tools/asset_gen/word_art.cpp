@@ -27,14 +27,13 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double ang
     cairo_restore(cr);
 }
 
-void polygon(cairo_t* cr, Points points) {
+void polygon(cairo_t* cr, const Points& points) {
     cairo_new_sub_path(cr);
     for (const auto& [x, y] : points) cairo_line_to(cr, x, y);
     cairo_close_path(cr);
 }
 
-void blob(cairo_t* cr, Points points) {
-    const std::vector<std::pair<double, double>> p(points);
+void blob(cairo_t* cr, const Points& p) {
     const std::size_t n = p.size();
     if (n < 3) return;
     cairo_new_sub_path(cr);

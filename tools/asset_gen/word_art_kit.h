@@ -5,7 +5,6 @@
 
 #include <cairo.h>
 
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -30,14 +29,14 @@ const std::vector<Drawing>& nature_drawings();
 inline constexpr double line = 7;  // the outline's width
 inline constexpr Rgb outline_color = palette::ink;
 
-using Points = std::initializer_list<std::pair<double, double>>;
+using Points = std::vector<std::pair<double, double>>;
 
 // Paths (added to the current path).
 void circle(cairo_t* cr, double cx, double cy, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
-void polygon(cairo_t* cr, Points points);
+void polygon(cairo_t* cr, const Points& points);
 // A closed smooth loop through the points (Catmull-Rom turned into Bézier curves).
-void blob(cairo_t* cr, Points points);
+void blob(cairo_t* cr, const Points& points);
 
 // Fills the current path with `c` (lighter at the top) and outlines it; the path is used up.
 void paint(cairo_t* cr, Rgb c, double outline = line);
