@@ -89,16 +89,12 @@ void btn_coloring::step_pulse() {
     image_xscale = image_yscale = md ? normal_scl * 0.9 : normal_scl + scl_change;
 }
 
-void btn_coloring::draw_button() {
+void btn_coloring::on_draw() {
     guarded_draw("coloring button", [&] {
         Gfx& gfx = engine().gfx();
         if (!active) gfx.set_shader(gfx.shader("shd_desaturateL"));
         btn::on_draw();
     });
-}
-
-void btn_coloring::on_draw() {
-    draw_button();
 }
 
 // ---- Play ----

@@ -29,6 +29,7 @@ class btn_coloring : public btn {
     void on_global_release() override;
     void on_step() override;
     void on_room_end() override;
+    // Itself and its icon (`spr`, turned by `spr_disp.angle`), greyed while inactive.
     void on_draw() override;
 
     // Stops the pulse.
@@ -37,8 +38,7 @@ class btn_coloring : public btn {
 protected:
     // The press point is in reach of a release here.
     bool released_near() const;
-    // Its icon, `spr`, drawn over it (turned by `spr_disp.angle`), greyed while inactive.
-    void draw_button();
+    // One step of the pulse (while active) and the scale it gives.
     void step_pulse();
 };
 

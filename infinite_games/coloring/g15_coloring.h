@@ -43,7 +43,7 @@ class g15_coloring : public mtObj {
     bool first_tap = true;
     bool metrics_ready_pic_send = true;
     bool live = false;        // the animation plays
-    double presave_ind = -1;  // a save re-poses the picture: taps wait
+    double presave_ind = -1;  // the frame kept while a save shows the rest pose; taps wait
     PlayId sound, cur_sound;
     const std::string snd_colloring = "snd_coloring";
     const std::string snd_cleaning = "snd_coloring_clear";
@@ -71,7 +71,7 @@ class g15_coloring : public mtObj {
     // units); false when nothing is drawn (no GPU, no skeleton).
     bool render_hit();
     TargetId hit_target() const { return tap_target; }
-    // The picture's slot names of region N's hint (cut at the first "_", "slot<N>").
+    // The slot is one the hint shows for `region`: its name cut at the first "_" is "slot<N>".
     bool hint_slot(const std::string& slot, int region) const;
 
 private:
