@@ -100,7 +100,7 @@ Picture ox() {
     };
     Part tail{"tail", 250, 300};
     tail.regions = {{13, "", [](cairo_t* cr) {
-                         blob(cr, {{205, 395}, {190, 370}, {205, 350}, {222, 370}, {220, 395}});
+                         blob(cr, {{205, 402}, {184, 372}, {203, 344}, {228, 368}, {224, 400}});
                      }}};
     tail.details = [](cairo_t* cr) { curve(cr, {{250, 300}, {222, 320}, {208, 352}}, 6); };
     Part head{"head", 590, 300};
@@ -113,8 +113,8 @@ Picture ox() {
          [](cairo_t* cr) {
              polygon(cr, {{690, 230}, {720, 185}, {695, 150}, {675, 196}, {660, 220}});
          }},
-        {16, "", [](cairo_t* cr) { ellipse(cr, 572, 252, 34, 20); }},
-        {17, "", [](cairo_t* cr) { ellipse(cr, 708, 252, 34, 20); }},
+        {16, "", [](cairo_t* cr) { ellipse(cr, 566, 252, 40, 24); }},
+        {17, "", [](cairo_t* cr) { ellipse(cr, 714, 252, 40, 24); }},
         {18, "",
          [](cairo_t* cr) {
              blob(cr, {{585, 250},
@@ -166,14 +166,14 @@ Picture lamb() {
     };
     Part head{"head", 600, 300};
     head.regions = {
-        {9, "", [](cairo_t* cr) { ellipse(cr, 580, 268, 38, 16); }},
-        {10, "", [](cairo_t* cr) { ellipse(cr, 700, 268, 38, 16); }},
+        {9, "", [](cairo_t* cr) { ellipse(cr, 572, 266, 44, 22); }},
+        {10, "", [](cairo_t* cr) { ellipse(cr, 708, 266, 44, 22); }},
         {11, "", [](cairo_t* cr) { ellipse(cr, 640, 292, 58, 68); }},
         {12, "",
          [](cairo_t* cr) {
              blob(cr, {{592, 240}, {610, 212}, {640, 205}, {670, 212}, {688, 240}, {640, 250}});
          }},
-        {13, "", [](cairo_t* cr) { circle(cr, 640, 370, 18); }},
+        {13, "", [](cairo_t* cr) { circle(cr, 640, 374, 25); }},
     };
     head.details = [](cairo_t* cr) {
         eye(cr, 620, 285, 9);
@@ -184,10 +184,10 @@ Picture lamb() {
     };
     Part flowers{"flowers", 500, 500};
     flowers.regions = {
-        {14, "", flower(160, 470, 46, 6)},
-        {15, "", [](cairo_t* cr) { circle(cr, 160, 470, 18); }},
-        {16, "", flower(820, 480, 42, 5)},
-        {17, "", [](cairo_t* cr) { circle(cr, 820, 480, 16); }},
+        {14, "", flower(160, 470, 54, 6)},
+        {15, "", [](cairo_t* cr) { circle(cr, 160, 470, 24); }},
+        {16, "", flower(820, 480, 50, 5)},
+        {17, "", [](cairo_t* cr) { circle(cr, 820, 480, 23); }},
     };
     flowers.details = [](cairo_t* cr) {
         line(cr, {{160, 520}, {160, 560}}, 6);
@@ -248,14 +248,14 @@ Picture piggy_dog() {
         {9, "", [](cairo_t* cr) { ellipse(cr, 425, 380, 118, 68); }},
         {10, "l",
          [](cairo_t* cr) {
-             polygon(cr, {{280, 300}, {278, 250}, {318, 282}});
+             polygon(cr, {{284, 294}, {266, 226}, {324, 272}});
          }},
         {10, "r",
          [](cairo_t* cr) {
-             polygon(cr, {{350, 290}, {372, 248}, {384, 300}});
+             polygon(cr, {{342, 276}, {380, 224}, {390, 300}});
          }},
         {11, "", [](cairo_t* cr) { circle(cr, 330, 330, 62); }},
-        {12, "", [](cairo_t* cr) { ellipse(cr, 310, 352, 30, 21); }},
+        {12, "", [](cairo_t* cr) { ellipse(cr, 310, 352, 34, 24); }},
     };
     pig.details = [](cairo_t* cr) {
         eye(cr, 312, 312, 8);
@@ -281,7 +281,7 @@ Picture piggy_dog() {
          [](cairo_t* cr) {
              blob(cr, {{692, 262}, {715, 300}, {708, 345}, {685, 322}});
          }},
-        {18, "", [](cairo_t* cr) { ellipse(cr, 650, 325, 30, 20); }},
+        {18, "", [](cairo_t* cr) { ellipse(cr, 650, 326, 36, 24); }},
     };
     dog.details = [](cairo_t* cr) {
         eye(cr, 632, 292, 8);
@@ -291,15 +291,15 @@ Picture piggy_dog() {
     };
     Part tail{"tail", 845, 350};
     tail.regions = {{19, "", [](cairo_t* cr) {
-                         blob(cr, {{840, 350}, {870, 300}, {895, 265}, {885, 300}, {860, 355}});
+                         blob(cr, {{836, 352}, {866, 298}, {900, 258}, {894, 302}, {864, 360}});
                      }}};
     Part ball{"ball", 560, 500};
     ball.regions = {
-        {20, "", [](cairo_t* cr) { circle(cr, 560, 500, 40); }},
+        {20, "", [](cairo_t* cr) { circle(cr, 560, 498, 46); }},
         {21, "",
-         [](cairo_t* cr) {  // the ball's cap, cut off by a straight line
+         [](cairo_t* cr) {  // the ball's top half
              cairo_new_sub_path(cr);
-             cairo_arc(cr, 560, 500, 40, M_PI * 1.12, M_PI * 1.88);
+             cairo_arc(cr, 560, 498, 46, M_PI, 2 * M_PI);
              cairo_close_path(cr);
          }},
     };
