@@ -3,35 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_play.h"
 #include "infinite_games/coloring/coloring_palette.h"
 #include "infinite_games/coloring/g15_coloring.h"
-#include "platform/runtime/engine.h"
 #include "shell/globals.h"
 #include "shell/rooms/room_change.h"
 
 namespace lt::bench {
 
-namespace {
-
-// Down for a frame and up, at a room position; the frames it took.
-void tap(Engine& engine, double x, double y) {
-    const auto [wx, wy] = engine.room_to_window(x, y);
-    engine.input().touch_down(0, wx, wy);
-    engine.run_frame();
-    engine.input().touch_up(0);
-    engine.run_frame();
-}
-
-}  // namespace
-
 void coloring_bench(EngineOptions options) {
-    options.frame_stats = true;
-    Engine engine(options);
-    register_game(engine);
-    engine.start(first_room);
-    for (int i = 0; i < 2000 && engine.world().room() != "rm_menu"; ++i) engine.run_frame();
+    const auto game = game_in_menu(options);
+    Engine& engine = *game;
     PlayedFrames played;
     std::vector<double> tap_update;
     const auto& stats = engine.frame_stats();
