@@ -153,30 +153,36 @@ TEST(ColoringPicture, AWholePictureByTapsUndoneLeftAndFoundAgain) {
 }
 
 TEST(ColoringPicture, TheHintFlashesTheFirstUncolouredRegionAndTapsInsideIt) {
-    Harness h(drawn());
-    write_colour_map(h.save_dir(), "seal", {{2, coloring_palette[3]}});
-    g15_coloring* p = enter_picture(h, "seal");
-    ASSERT_NE(p, nullptr);
-    // The hint timer runs out (8 s after the build; its length is the screen tests'); region 0 is
-    // never hinted and region 2 is coloured.
-    p->set_alarm(1, 1);
-    ASSERT_TRUE(h.run_until([&] { return picture_of(h)->help_show; }, 3, "a hint"));
-    p = picture_of(h);
-    EXPECT_EQ(p->help_targ, 1);
-    const auto* hand = h.find<help_hand>();
-    ASSERT_NE(hand, nullptr);
-    ASSERT_TRUE(p->render_hit());
-    const auto px = h.engine().gfx().read_target(p->hit_target());
-    const std::size_t at =
-        (static_cast<std::size_t>(hand->y) * tap_target_w + static_cast<std::size_t>(hand->x)) * 4;
-    EXPECT_EQ(hit_region(&px[at]), 1) << "the hand taps inside the hinted region";
-    h.run_frames(30);
-    EXPECT_LT(picture_of(h)->col_tar[3], 1) << "the region flashes grey";
-    h.run_frames(40);
-    p = picture_of(h);
-    EXPECT_FALSE(p->help_show);
-    EXPECT_EQ(p->col_mix[1], 0);
-    EXPECT_GT(p->alarm(1), seconds(7)) << "the next hint in 8 s";
+    // The seal's first region is a tall one; the beach's, its sea, is wide and flat, and the beach
+    // stands a little off the others' place.
+    for (const char* picture : {"seal", "beach"}) {
+        SCOPED_TRACE(picture);
+        Harness h(drawn());
+        write_colour_map(h.save_dir(), picture, {{2, coloring_palette[3]}});
+        g15_coloring* p = enter_picture(h, picture);
+        ASSERT_NE(p, nullptr);
+        // The hint timer runs out (8 s after the build; its length is the screen tests'); region
+        // 0 is never hinted and region 2 is coloured.
+        p->set_alarm(1, 1);
+        ASSERT_TRUE(h.run_until([&] { return picture_of(h)->help_show; }, 3, "a hint"));
+        p = picture_of(h);
+        EXPECT_EQ(p->help_targ, 1);
+        const auto* hand = h.find<help_hand>();
+        ASSERT_NE(hand, nullptr);
+        ASSERT_TRUE(p->render_hit());
+        const auto px = h.engine().gfx().read_target(p->hit_target());
+        const std::size_t at = (static_cast<std::size_t>(hand->y) * tap_target_w +
+                                static_cast<std::size_t>(hand->x)) *
+                               4;
+        EXPECT_EQ(hit_region(&px[at]), 1) << "the hand taps inside the hinted region";
+        h.run_frames(30);
+        EXPECT_LT(picture_of(h)->col_tar[3], 1) << "the region flashes grey";
+        h.run_frames(40);
+        p = picture_of(h);
+        EXPECT_FALSE(p->help_show);
+        EXPECT_EQ(p->col_mix[1], 0);
+        EXPECT_GT(p->alarm(1), seconds(7)) << "the next hint in 8 s";
+    }
 }
 
 // Pictures go to LT_COLORING_SHOTS when it is set, else to the test's temporary folder.

@@ -59,12 +59,12 @@ void screen_background(Canvas& c) {
 }
 
 // 720 x 420 around the picture's 664 x 372 window; the picture is drawn a little larger than the
-// window, so it never shows an edge.
+// window, so it never shows an edge, and its square corners stay inside the frame's rounded ones.
 void picture_frame(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), hole_w = 664, hole_h = 372;
     const double hx = (w - hole_w) / 2, hy = (h - hole_h) / 2;
-    rounded_rect(cr, 4, 4, w - 8, h - 8, 30);
+    rounded_rect(cr, 4, 4, w - 8, h - 8, 16);
     vertical_gradient(cr, 0, h, rgb(0xff8fc0), rgb(0xe8508f));
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 5);

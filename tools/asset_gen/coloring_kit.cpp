@@ -104,7 +104,8 @@ std::shared_ptr<const SkeletonSpec> picture_spec(const Picture& picture) {
     spec->path = "infinite_games/coloring/anims/anim_scene_" + picture.name + ".json";
     spec->width = pic_w;
     spec->height = pic_h;
-    spec->bones.push_back({"root"});
+    spec->bones.push_back(
+        {"root", "", -picture.shift_x / game_scale, picture.shift_y / game_scale});
     SkinSpec skin{"default", {}};
     std::set<std::string> slots;
     for (const Part& part : picture.parts) {
@@ -179,7 +180,7 @@ void draw_stock_preview(Canvas& c, const SkeletonSpec& spec) {
     cairo_paint(cr);
     cairo_save(cr);
     cairo_translate(cr, c.width() / 2.0, c.height() / 2.0);
-    cairo_scale(cr, 0.7, -0.7);
+    cairo_scale(cr, game_scale, -game_scale);
     render_pose(cr, spec, "start", 0);
     cairo_restore(cr);
     Canvas grid(32, 32);

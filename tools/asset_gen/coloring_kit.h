@@ -23,6 +23,7 @@
 namespace lt::assets::coloring {
 
 inline constexpr double pic_w = 1000, pic_h = 577;
+inline constexpr double game_scale = 0.7;  // picture units to room units
 inline constexpr double outline_width = 7;
 
 // Adds a shape to the current path (or paints details) in picture units.
@@ -45,6 +46,9 @@ struct Part {
 struct Picture {
     std::string name;         // a name of coloring_lst
     std::vector<Part> parts;  // in draw order
+    // Room units by which the game stands this picture right of and below the frame's middle;
+    // the art is drawn back by as much, so its canvas still lies under the frame.
+    double shift_x = 0, shift_y = 0;
     // Keys per part (bone) of the two animations; frames at 60 a second.
     std::map<std::string, BoneTimelines> start, idle;
     double start_frames = 90, idle_frames = 120;

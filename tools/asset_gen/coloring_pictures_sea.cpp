@@ -22,6 +22,8 @@ Points waves(double y, double amplitude, double step) {
 Picture beach() {
     Picture p;
     p.name = "beach";
+    p.shift_x = 4;
+    p.shift_y = 14;
     Part scene{"scene"};
     scene.regions = {
         {0, "", [](cairo_t* cr) { rect(cr, -10, -10, pic_w + 20, pic_h + 20); }},
