@@ -23,8 +23,13 @@
 #include "services/parental_gate/cap_btn.h"
 #include "services/parental_gate/captcha_dlg.h"
 #include "services/promo/inter_promo_control.h"
+#include "services/promo/ipromo.h"
 #include "services/promo/ipromo_control.h"
+#include "services/promo/promo_links.h"
 #include "services/promo/spromo.h"
+#include "services/promo/spromo_btn.h"
+#include "services/promo/spromo_gamepad_btn.h"
+#include "services/promo/spromo_panel.h"
 #include "shell/hooks.h"
 #include "shell/rooms/room_change.h"
 
@@ -41,6 +46,10 @@ void register_services(Engine& engine) {
     types.add<SPromo>();
     types.add<InterPromo_control>();
     types.add<ipromo_control>();
+    types.add<ipromo>();
+    types.add<spromo_gamepad_btn>();
+    types.add<spromo_panel>();
+    types.add<spromo_btn>();
     types.add<age_input_controller>();
     types.add<age_input_window>();
     types.add<age_input_list>();
@@ -67,6 +76,10 @@ void register_services(Engine& engine) {
     h.feedback = feedback;
     h.privacy = privacy;
     h.terms = terms;
+    h.other_games = other_games;
+    h.promo_take_press = [] {
+        if (auto* promo = lt::engine().world().first<InterPromo_control>()) promo->take_press();
+    };
     h.show_inter = [](bool curtain, EntityId obj, int event) {
         return show_inter(curtain, obj, event);
     };

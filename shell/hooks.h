@@ -61,6 +61,9 @@ struct Hooks : EngineService {
     // The ads switch is on, the pause since the last interstitial has passed and one is loaded
     // (the splash then shows "Level done!" first). Empty until the ad adapter exists.
     std::function<bool()> inter_due;
+    // The full-screen promo, while it is shown, takes this frame's press before the touch layer
+    // reads the devices (and freezes every button).
+    std::function<void()> promo_take_press;
 
     // ---- curriculum ----
     std::function<void()> init_words;  // the word tables and the use counts

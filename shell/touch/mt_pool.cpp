@@ -4,6 +4,7 @@
 
 #include "platform/device/ad_service.h"
 #include "platform/runtime/engine.h"
+#include "shell/hooks.h"
 #include "shell/touch/mt_obj.h"
 
 namespace lt {
@@ -14,6 +15,7 @@ void mtPool::on_create() {
 
 void mtPool::on_begin_step() {
     Input& input = engine().input();
+    call_hook(hooks().promo_take_press, "promo_take_press");
     // A full-screen ad owns the screen: the game gets neither touches nor the back key.
     if (engine().service<AdService>().interstitial_on_screen()) {
         input.clear_back();

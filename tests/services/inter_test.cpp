@@ -6,6 +6,7 @@
 
 #include "platform/device/ad_screen.h"
 #include "platform/device/ad_service.h"
+#include "platform/device/promo_service.h"
 #include "services/ads/banner.h"
 #include "services/ads/inter_setup.h"
 #include "services/ads/mediation_iron.h"
@@ -204,6 +205,7 @@ TEST_P(Availability, DecidesTheRequest) {
     const AvailableCase& c = GetParam();
     Harness h(options(c.os));
     ASSERT_TRUE(run_until_settled(h, "rm_game_bath", 900));
+    h.engine().service<PromoService>().full_screen().set_entries({});  // no promo to stand in
     auto* ads = h.find<mediation>();
     ASSERT_NE(ads, nullptr);
     ads->time_inter = c.time_inter;

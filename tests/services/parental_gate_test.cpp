@@ -154,7 +154,8 @@ TEST(ParentalGate, TheLegalLinksAskTheGateWhenTheirScreenSaysSo) {
     auto h = launch_in_menu(2);
     DialogLog dialogs;
     const auto& urls = h->engine().device().opened_urls();
-    auto* privacy_button = h->world().create<btn_privacy>(300, 160, -10);
+    // Below the menu's promo icon, which hangs from the top edge at the left.
+    auto* privacy_button = h->world().create<btn_privacy>(300, 260, -10);
     privacy_button->first_enter = true;
     ASSERT_NE(tap_for_gate(*h, *privacy_button), nullptr);
     const capBtn* wrong = answer_button(*h, false);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/promo_service.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_data.h"
 #include "services/ads/mediation_iron.h"
@@ -258,6 +259,7 @@ TEST(HomeTransition, GoesOnAtOnceWithoutAnInterstitialOrAtTheFirstReport) {
     for (bool report : {false, true}) {
         Harness h(options("rm_game_popit", report ? Os::Desktop : Os::Android));
         ASSERT_TRUE(run_until_settled(h, "rm_game_popit", 900));
+        h.engine().service<PromoService>().full_screen().set_entries({});  // no promo either
         Timeline t;
         t.attach(h.world());
         menu_transition_with_inter();

@@ -91,6 +91,8 @@ void banner(Canvas& c) {
 void add_ad_art(AssetPlan& plan) {
     add_picture(plan, "UI/ads/interstitial.png", 1024, 576, interstitial);
     add_picture(plan, "UI/ads/close.png", 96, 96, close_button);
+    // The in-house promo's close button is the same cross.
+    add_picture(plan, "UI/promo/close.png", 96, 96, close_button);
     add_picture(plan, "UI/ads/banner.png", 640, 100, banner);
 }
 

@@ -13,6 +13,7 @@ AssetPlan build_plan() {
     add_splash(plan);
     add_ad_art(plan);
     add_age_gate_art(plan);
+    add_promo_art(plan);
     add_logo(plan);
     add_sound_effects(plan);
     add_music(plan);

@@ -14,6 +14,7 @@ void add_shell_art(AssetPlan& plan);      // placeholder gear, hint hand, screen
 void add_splash(AssetPlan& plan);         // UI/win_end/transition_letters.json
 void add_ad_art(AssetPlan& plan);         // UI/ads/: the ad SDK stand-in's interstitial and banner
 void add_age_gate_art(AssetPlan& plan);   // UI/age_gate/
+void add_promo_art(AssetPlan& plan);      // promo/, UI/spromo/, UI/menu/crosspromo.json
 void add_logo(AssetPlan& plan);           // UI/start/logo.json
 void add_sound_effects(AssetPlan& plan);  // sfx/ effects
 void add_music(AssetPlan& plan);          // sfx/ music tracks
