@@ -2,6 +2,7 @@
 
 #include "platform/device/analytics_service.h"
 #include "platform/runtime/engine.h"
+#include "services/ads/admob_mediation_child.h"
 #include "services/ads/init_ads.h"
 #include "services/ads/inter_setup.h"
 #include "services/ads/mediation.h"
@@ -41,6 +42,7 @@ void register_services(Engine& engine) {
     types.add<remote_config>();
     types.add<mediation>();
     types.add<mediation_iron>();
+    types.add<admob_mediation_child>();
     types.add<test_banner>();
     types.add<inter_setup>();
     types.add<SPromo>();

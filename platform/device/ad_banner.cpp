@@ -17,20 +17,20 @@ void ad_banner::on_create() {
 }
 
 Rect ad_banner::place() const {
+    if (!sdk) return {};
     Engine& e = engine();
-    const AdService& sdk = e.service<AdService>();
-    const double w = sdk.banner_width(), h = sdk.banner_height();
+    const double w = sdk->banner_width(), h = sdk->banner_height();
     const double screen_w = e.gfx().window_width(), screen_h = e.gfx().window_height();
     // Codes: horizontal 1 right, 2 centre, 3 left; vertical 4 top, 5 bottom.
-    const int across = sdk.banner_horizontal();
+    const int across = sdk->banner_horizontal();
     const double x = across == 1 ? screen_w - w : across == 2 ? (screen_w - w) / 2 : 0;
-    const double y = sdk.banner_vertical() == 5 ? screen_h - h : 0;
+    const double y = sdk->banner_vertical() == 5 ? screen_h - h : 0;
     return {x, y, w, h};
 }
 
 void ad_banner::on_draw_gui() {
     Engine& e = engine();
-    if (!e.service<AdService>().banner_on_display()) return;
+    if (!sdk || !sdk->banner_on_display()) return;
     Gfx& gfx = e.gfx();
     // GUI units over window pixels (the same unless a test has set the GUI apart).
     const double sx = gfx.gui_width() / std::max(1, gfx.window_width());

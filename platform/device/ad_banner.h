@@ -8,8 +8,12 @@
 
 namespace lt {
 
+class AdService;
+
 class ad_banner : public Entity {
     LT_ENTITY(ad_banner, Entity)
+
+    AdService* sdk = nullptr;  // the SDK that shows it
 
     // Where the banner lies on the screen, in window pixels.
     Rect place() const;

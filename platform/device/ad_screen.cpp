@@ -35,6 +35,7 @@ Rect ad_screen::close_button() const {
 }
 
 void ad_screen::on_begin_step() {
+    if (!sdk) return;
     Engine& e = engine();
     const Input& input = e.input();
     const Rect b = close_button();
@@ -45,7 +46,7 @@ void ad_screen::on_begin_step() {
         before = d.held;
         if (!began) continue;
         const auto [gx, gy] = e.window_to_gui(d.x, d.y);
-        AdService& ads = e.service<AdService>();
+        AdService& ads = *sdk;
         if (gx >= b.x && gx < b.x + b.w && gy >= b.y && gy < b.y + b.h) {
             ads.close_interstitial();
             return;

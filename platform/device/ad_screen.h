@@ -11,8 +11,12 @@
 
 namespace lt {
 
+class AdService;
+
 class ad_screen : public Entity {
     LT_ENTITY(ad_screen, Entity)
+
+    AdService* sdk = nullptr;  // the SDK that shows it
 
     // The close button in GUI units.
     Rect close_button() const;

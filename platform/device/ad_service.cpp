@@ -28,7 +28,9 @@ void AdService::show_interstitial() {
     }
     inter_loaded_ = false;
     ++shown_;
-    on_screen_ = engine_.world().create<ad_screen>(0, 0, ad_screen_depth)->id();
+    auto* screen = engine_.world().create<ad_screen>(0, 0, ad_screen_depth);
+    screen->sdk = this;
+    on_screen_ = screen->id();
 }
 
 void AdService::close_interstitial() {
@@ -54,7 +56,7 @@ void AdService::add_banner() {
 void AdService::set_banner_visible(bool on) {
     const bool impression = on && !banner_visible_ && banner_loaded_;
     banner_visible_ = on;
-    if (impression) post({{"id", "iron_source"}, {"type", "ad_info"}, {"ad_format", "banner"}});
+    if (impression) post({{"id", id_}, {"type", "ad_info"}, {"ad_format", "banner"}});
 }
 
 void AdService::set_banner_position(int horizontal, int vertical) {
@@ -75,7 +77,7 @@ int AdService::banner_height() const {
 }
 
 void AdService::report(const char* type, const char* action, int sta) {
-    post({{"id", "iron_source"}, {"type", type}, {"action", action}, {"sta", sta}});
+    post({{"id", id_}, {"type", type}, {"action", action}, {"sta", sta}});
 }
 
 void AdService::post(Message message) {
@@ -92,17 +94,20 @@ void AdService::on_frame() {
     if (banner_due_ && *banner_due_ <= now) {
         banner_due_.reset();
         banner_loaded_ = !fail_banner_;
-        if (banner_loaded_ && !engine_.world().get(banner_))
-            banner_ = engine_.world().create<ad_banner>(0, 0, ad_banner_depth)->id();
+        if (banner_loaded_ && !engine_.world().get(banner_)) {
+            auto* b = engine_.world().create<ad_banner>(0, 0, ad_banner_depth);
+            b->sdk = this;
+            banner_ = b->id();
+        }
         report("banner", "load", banner_loaded_ ? 1 : 0);
     }
     if (age_due_ && *age_due_ <= now) {
         age_due_.reset();
-        post({{"id", "iron_source"}, {"type", "cmp"}, {"action", "age_gate"}});
+        post({{"id", id_}, {"type", "cmp"}, {"action", "age_gate"}});
     }
     if (consent_due_ && *consent_due_ <= now) {
         consent_due_.reset();
-        post({{"id", "iron_source"}, {"type", "cmp"}, {"action", "consent_get"}});
+        post({{"id", id_}, {"type", "cmp"}, {"action", "consent_get"}});
     }
 }
 

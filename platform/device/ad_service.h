@@ -26,7 +26,8 @@ namespace lt {
 
 class AdService : public EngineService {
 public:
-    explicit AdService(Engine& engine) : engine_(engine) {}
+    // `id` is the "id" of the SDK's messages.
+    explicit AdService(Engine& engine, const char* id = "iron_source") : engine_(engine), id_(id) {}
 
     static constexpr int default_load_delay = 90;  // frames from a load request to its answer
 
@@ -83,11 +84,13 @@ public:
 
     void on_frame() override;
 
-private:
+protected:
     void report(const char* type, const char* action, int sta);
     void post(Message message);
 
+private:
     Engine& engine_;
+    const char* id_;
     bool initialised_ = false;
     InitArgs init_args_;
     int load_delay_ = default_load_delay;

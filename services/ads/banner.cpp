@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/device/ad_service.h"
+#include "platform/device/admob_service.h"
 #include "platform/runtime/engine.h"
 #include "shell/globals.h"
 
 namespace lt {
+namespace {
+
+// The SDK of the adapter init_ads made.
+const AdService& active_sdk() {
+    Engine& e = engine();
+    if (g().current_mediation == 1) return e.service<AdMobService>();
+    return e.service<AdService>();
+}
+
+}  // namespace
 
 std::optional<BannerCorner> banner_corner(const std::string& room) {
     struct Entry {
@@ -36,7 +46,7 @@ BannerCorner get_banner_position(const std::string& room) {
 BannerSize get_banner_size() {
     Engine& e = engine();
     if (e.device().is_desktop()) return {400, 60};
-    const AdService& sdk = e.service<AdService>();
+    const AdService& sdk = active_sdk();
     const double w = std::max(1, e.gfx().window_width());
     const double h = std::max(1, e.gfx().window_height());
     return {sdk.banner_width() / w * g().game_width, sdk.banner_height() / h * g().game_height};
@@ -71,7 +81,7 @@ bool banner_is_visible() {
     const auto& rooms = g().ads_list;
     if (std::find(rooms.begin(), rooms.end(), e.world().room()) == rooms.end()) return false;
     if (e.device().is_desktop()) return true;
-    return e.service<AdService>().banner_visible();
+    return active_sdk().banner_visible();
 }
 
 }  // namespace lt

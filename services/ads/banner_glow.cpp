@@ -1,5 +1,7 @@
 #include "services/ads/banner_glow.h"
 
+#include "platform/runtime/engine.h"
+
 namespace lt {
 
 BannerGlow banner_glow(double x, double y, double w, double h) {
@@ -18,6 +20,13 @@ BannerGlow banner_glow(double x, double y, double w, double h) {
         {tl, out(x1 - cut, y1 - ring), tr, out(x2 + cut, y1 - ring), tr, out(x2 + ring, y1 - cut),
          br, out(x2 + ring, y2 + cut), br, out(x2 + cut, y2 + ring), bl, out(x1 - cut, y2 + ring),
          bl, out(x1 - ring, y2 + cut), tl, out(x1 - ring, y1 - cut), tl, out(x1 - cut, y1 - ring)}};
+}
+
+void draw_banner_glow(double x, double y, double w, double h) {
+    Gfx& gfx = engine().gfx();
+    const BannerGlow glow = banner_glow(x, y, w, h);
+    gfx.draw_rect(glow.solid[0], glow.solid[1], glow.solid[2], glow.solid[3], banner_glow_color, 1);
+    gfx.draw_triangle_strip(glow.ring);
 }
 
 }  // namespace lt

@@ -21,5 +21,7 @@ struct BannerGlow {
 
 // The frame around a banner whose top-left corner is (x, y) and whose size is w x h.
 BannerGlow banner_glow(double x, double y, double w, double h);
+// Draws that frame (GUI layer, display pixels).
+void draw_banner_glow(double x, double y, double w, double h);
 
 }  // namespace lt

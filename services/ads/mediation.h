@@ -13,6 +13,10 @@
 // Interstitial reports are async messages {"id": "iron_source" or "admob", "type": "inter",
 // "action": "load" / "show" / "close" / "click", "sta": number}.
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/engine/entity.h"
 
 namespace lt {
@@ -31,6 +35,13 @@ protected:
     // Performs and clears the one-shot callback (cancelling the caller's alarm 0 first).
     void run_callback();
 };
+
+// An SDK's report message, when its "id" is `sdk_id`.
+struct AdReport {
+    std::string type, action;
+    int sta = 0;
+};
+std::optional<AdReport> ad_report(const Message& m, std::string_view sdk_id);
 
 inline constexpr int mediation_show_event = 10;
 inline constexpr int mediation_hide_banner_event = 0;

@@ -83,10 +83,11 @@ void mediation_iron::on_alarm(int n) {
 }
 
 void mediation_iron::on_async(const Message& m) {
-    if (message_id(m) != "iron_source") return;
-    const std::string type = message_text(m, "type");
-    const std::string action = message_text(m, "action");
-    const int sta = static_cast<int>(safe_real(m.value("sta", nlohmann::json())));
+    const std::optional<AdReport> r = ad_report(m, "iron_source");
+    if (!r) return;
+    const std::string& type = r->type;
+    const std::string& action = r->action;
+    const int sta = r->sta;
     const bool online = engine().device().online();
     if (type == "inter") {
         if (action == "load") {
@@ -170,10 +171,7 @@ void mediation_iron::set_banner_position(const std::string& room) {
 
 void mediation_iron::on_draw_gui() {
     if (!sdk().banner_on_display()) return;
-    Gfx& gfx = engine().gfx();
-    const BannerGlow glow = banner_glow(xx_pad, yy_pad, b_width, b_height);
-    gfx.draw_rect(glow.solid[0], glow.solid[1], glow.solid[2], glow.solid[3], banner_glow_color, 1);
-    gfx.draw_triangle_strip(glow.ring);
+    draw_banner_glow(xx_pad, yy_pad, b_width, b_height);
 }
 
 void mediation_iron::on_room_start() {

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "platform/device/ad_service.h"
+#include "platform/device/ad_screen.h"
 #include "platform/runtime/engine.h"
 #include "shell/hooks.h"
 #include "shell/touch/mt_obj.h"
@@ -17,7 +17,7 @@ void mtPool::on_begin_step() {
     Input& input = engine().input();
     call_hook(hooks().promo_take_press, "promo_take_press");
     // A full-screen ad owns the screen: the game gets neither touches nor the back key.
-    if (engine().service<AdService>().interstitial_on_screen()) {
+    if (world().exists<ad_screen>()) {
         input.clear_back();
         input.clear_left_button();
         return;
