@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "curriculum/dialogs/dlg_btn.h"
 #include "platform/device/ad_service.h"
 #include "platform/device/promo_service.h"
 #include "services/ads/inter_setup.h"
@@ -278,13 +279,20 @@ TEST(StripPromo, IsBuiltOnceTheIconHasNoPromoAndOpensItsApps) {
     EXPECT_EQ(h.count("spromo_gamepad_btn") + h.count("spromo_panel"), 0) << "gone with the menu";
 }
 
-TEST(OtherApps, OpenTheDevelopersPageOfTheBuildsStore) {
+TEST(OtherApps, TheSettingsButtonOpensTheDevelopersPageOfTheBuildsStore) {
     for (int ios : {0, 1}) {
         Harness h(options(Os::Desktop, "rm_menu"));
         ASSERT_TRUE(run_until_settled(h, "rm_menu"));
         g().os_config = ios;
         g().debug_level = 1;
-        call_hook(hooks().other_games, "other_games");
+        call_hook(hooks().ins_dlg, "ins_dlg", std::string("settings2"), true);
+        const dlg_btn* other = nullptr;
+        for (const dlg_btn* b : h.all<dlg_btn>())
+            if (b->ind == "dlg_settings2_btn_other") other = b;
+        ASSERT_NE(other, nullptr);
+        h.tap(other->x, other->y);
+        h.run_frames(12);
+        ASSERT_FALSE(h.engine().device().opened_urls().empty());
         EXPECT_EQ(h.engine().device().opened_urls().back(), developer_page(ios == 1));
         EXPECT_TRUE(h.logged("METRICS : [\"settings\",\"tap_ads\"")) << "the report";
     }
