@@ -176,7 +176,8 @@ void add_promo_art(AssetPlan& plan) {
         add_picture(plan, "promo/full_" + std::to_string(i + 1) + ".png", 1024, 576,
                     [&app](Canvas& c) { full_promo(c, app); });
     }
-    add_picture(plan, "UI/spromo/gamepad_btn.png", 150, 110, gamepad_tab);
+    // Taller than the panel, so the strip's cut edge at its middle stays behind it.
+    add_picture(plan, "UI/spromo/gamepad_btn.png", 150, 160, gamepad_tab);
     add_picture(plan, "UI/spromo/spromo_panel_w.png", 900, 130, strip_panel, 1, Origin{900, 65});
     add_skeleton(plan, crosspromo_spec());
 }
