@@ -11,5 +11,7 @@ namespace lt::fuzz {
 // every type and room registered, not started. Nothing is printed or kept from its log, so long
 // runs stay flat.
 Engine& game_engine();
+// The same on a phone (Android), for readers of what a phone's platform services hand over.
+Engine& phone_engine();
 
 }  // namespace lt::fuzz

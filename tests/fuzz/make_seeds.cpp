@@ -250,6 +250,21 @@ void coloring_seeds() {
     seed("coloring_saves_fuzz", "empty_maps", "B" + joined({"{}", "{}", ""}));
 }
 
+// Promo entries: a shipped picture, a link with a query, an empty entry, a file that is no
+// picture, a folder and a path that climbs out of the asset folder.
+void promo_seeds() {
+    seed("promo_feed_fuzz", "app",
+         joined({"market://details?id=com.lettertrail.friend1", "promo/app_1.png", "\x05"}));
+    seed("promo_feed_fuzz", "full_query",
+         joined({"https://play.google.com/store/apps/details?id=a.b&hl=en", "promo/full_2.png",
+                 "\x1a"}));
+    seed("promo_feed_fuzz", "empty", joined({"", "", ""}));
+    seed("promo_feed_fuzz", "not_a_picture",
+         joined({"itms-apps://apps.apple.com/app/id6400000002", "UI/menu/crosspromo.json", "\x0f"}));
+    seed("promo_feed_fuzz", "folder", joined({"id=", "promo", "\x02"}));
+    seed("promo_feed_fuzz", "climbs_out", joined({"x/", "../assets/promo/app_2.png", "\x01"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -268,5 +283,6 @@ int main(int argc, char** argv) {
     track_seeds(argv[2]);
     stroke_source_seeds(argv[3]);
     coloring_seeds();
+    promo_seeds();
     return 0;
 }

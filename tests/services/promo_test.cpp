@@ -21,6 +21,7 @@
 #include "shell/rooms/room_change.h"
 #include "shell/rooms/sprite_cache.h"
 #include "shell/touch/btn.h"
+#include "tests/infinite_games/popit_fixtures.h"
 #include "tests/shell/touch_fixtures.h"
 
 namespace lt::test {
@@ -106,6 +107,30 @@ TEST_P(FullScreenPromo, StandsInForAMissingInterstitialAndItsCloseLetsTheGameGoO
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseBy, FullScreenPromo, ::testing::Values(Close::Box, Close::Enter));
+
+// A game's own request: the pop-it game asks behind the curtain after its third board; with no
+// interstitial loaded the promo stands in, and its close brings the child back to the next board
+// at once.
+TEST(FullScreenPromo, ThePopitGamesCurtainShowsItAndItsCloseBringsTheNextBoard) {
+    Harness h(options(Os::Android, ""));
+    h.engine().service<AdService>().set_fail_loads(true);
+    enter_popit(h, false);
+    for (int board = 1; board <= 3; ++board) {
+        tap_every_dome(h);
+        if (board < 3) {
+            ASSERT_TRUE(run_until_next_board(h));
+        }
+    }
+    ASSERT_TRUE(h.run_until([&] { return promo(h)->shower; }, 600, "the promo"));
+    EXPECT_EQ(h.room(), rm_inter);
+    h.tap(g().view_x2 - 50, g().view_y + 50);
+    ASSERT_TRUE(h.run_until([&] { return h.room() == "rm_game_popit"; }, 3, "the return"));
+    EXPECT_FALSE(h.logged("inter timeout")) << "the close ended the wait";
+    ASSERT_NE(popit(h), nullptr);
+    EXPECT_EQ(popit(h)->iteration_number, 4);
+    tap_every_dome(h);
+    EXPECT_TRUE(h.run_until([&] { return popit(h)->board_complete(); }, 30, "the next board"));
+}
 
 struct NoPromoCase {
     const char* name;
