@@ -23,6 +23,7 @@
 #include "services/links/links.h"
 #include "services/parental_gate/cap_btn.h"
 #include "services/parental_gate/captcha_dlg.h"
+#include "services/promo/btn_other.h"
 #include "services/promo/inter_promo_control.h"
 #include "services/promo/ipromo.h"
 #include "services/promo/ipromo_control.h"
@@ -52,6 +53,7 @@ void register_services(Engine& engine) {
     types.add<spromo_gamepad_btn>();
     types.add<spromo_panel>();
     types.add<spromo_btn>();
+    types.add<btnOther>();
     types.add<age_input_controller>();
     types.add<age_input_window>();
     types.add<age_input_list>();

@@ -11,6 +11,7 @@
 #include "services/ads/inter_setup.h"
 #include "services/ads/mediation.h"
 #include "services/ads/show_inter.h"
+#include "services/promo/btn_other.h"
 #include "services/promo/inter_promo_control.h"
 #include "services/promo/ipromo.h"
 #include "services/promo/ipromo_control.h"
@@ -320,6 +321,35 @@ TEST(OtherApps, TheSettingsButtonOpensTheDevelopersPageOfTheBuildsStore) {
         ASSERT_FALSE(h.engine().device().opened_urls().empty());
         EXPECT_EQ(h.engine().device().opened_urls().back(), developer_page(ios == 1));
         EXPECT_TRUE(h.logged("METRICS : [\"settings\",\"tap_ads\"")) << "the report";
+    }
+}
+
+// The other-apps button goes by the device, not the build's configuration, and makes no report.
+TEST(OtherApps, TheButtonOpensTheDevelopersPageOfTheDevicesStoreOrSaysOffline) {
+    for (Os os : {Os::Android, Os::Ios}) {
+        Harness h(options(os, "rm_menu"));
+        ASSERT_TRUE(run_until_settled(h, "rm_menu", 900));
+        g().os_config = os == Os::Ios ? 0 : 1;
+        g().debug_level = 1;
+        auto* other = h.world().create<btnOther>(300, 300, -60);
+        EXPECT_FALSE(is_gear(h, other->spr)) << "labelled";
+        const auto& urls = h.engine().device().opened_urls();
+        const std::size_t before = urls.size();
+
+        h.engine().device().set_online(false);
+        h.tap(other->x, other->y);
+        h.run_frames(12);
+        EXPECT_EQ(urls.size(), before) << "offline";
+        ASSERT_EQ(h.count("dlg"), 1) << "the no-internet dialog";
+        h.world().perform(h.world().all("dlg").front(), Event::user(0));
+        h.engine().device().set_online(true);
+        h.run_frames(60);
+
+        h.tap(other->x, other->y);
+        h.run_frames(12);
+        ASSERT_EQ(urls.size(), before + 1);
+        EXPECT_EQ(urls.back(), developer_page(os == Os::Ios));
+        EXPECT_FALSE(h.logged("tap_ads"));
     }
 }
 
