@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -13,6 +12,7 @@
 #include "infinite_games/coloring/coloring_buttons.h"
 #include "infinite_games/coloring/coloring_progress.h"
 #include "platform/gfx/png.h"
+#include "tests/harness/shots.h"
 #include "tests/infinite_games/coloring_fixtures.h"
 
 namespace lt::test {
@@ -185,20 +185,12 @@ TEST(ColoringPicture, TheHintFlashesTheFirstUncolouredRegionAndTapsInsideIt) {
     }
 }
 
-// Pictures go to LT_COLORING_SHOTS when it is set, else to the test's temporary folder.
-std::filesystem::path shots_dir() {
-    const char* dir = std::getenv("LT_COLORING_SHOTS");
-    std::filesystem::path out = dir ? dir : testing::TempDir();
-    std::filesystem::create_directories(out);
-    return out;
-}
-
-class ColoringScreens : public testing::TestWithParam<std::array<int, 2>> {};
+class ColoringScreens : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(ColoringScreens, TheGalleryAndAHalfColouredPicture) {
-    const auto [w, ht] = GetParam();
-    const std::string size = std::to_string(w) + "x" + std::to_string(ht);
-    Harness h(coloring_options(VideoMode::Offscreen, w, ht));
+    const std::string size = GetParam().name;
+    const std::filesystem::path shots = shots_dir("LT_COLORING_SHOTS");
+    Harness h(coloring_options(VideoMode::Offscreen, GetParam().width, GetParam().height));
     // Every other region coloured by an earlier visit; one more by a tap now, which saves the
     // preview the gallery shows.
     std::map<int, int> colours;
@@ -210,20 +202,15 @@ TEST_P(ColoringScreens, TheGalleryAndAHalfColouredPicture) {
     pick_colour(h, 4);
     h.tap(taps.at(7)[0], taps.at(7)[1]);
     h.run_frames(20);
-    EXPECT_TRUE(h.screenshot(shots_dir() / ("coloring_half_" + size + ".png")));
+    EXPECT_TRUE(h.screenshot(shots / ("coloring_half_" + size + ".png")));
     h.back();
     ASSERT_TRUE(run_until_settled(h, "rm_game_coloring_gallery"));
     h.run_frames(5);
-    EXPECT_TRUE(h.screenshot(shots_dir() / ("coloring_gallery_" + size + ".png")));
+    EXPECT_TRUE(h.screenshot(shots / ("coloring_gallery_" + size + ".png")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ColoringScreens,
-                         testing::Values(std::array{1024, 768}, std::array{1280, 720},
-                                         std::array{1680, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param[0]) + "x" +
-                                    std::to_string(info.param[1]);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ColoringScreens, testing::ValuesIn(screen_shapes),
+                         screen_shape_name);
 
 }  // namespace
 }  // namespace lt::test

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "infinite_games/assemble/assemble_character.h"
@@ -17,25 +16,13 @@
 #include "infinite_games/bath/bath_controller.h"
 #include "infinite_games/bath/bath_soap.h"
 #include "platform/skeleton/skeleton.h"
+#include "tests/harness/shots.h"
 #include "tests/infinite_games/infinite_fixtures.h"
 
 namespace lt::test {
 namespace {
 
-// Pictures go to LT_INFINITE_SHOTS when it is set, else to the test's temporary folder.
-std::filesystem::path shots_dir() {
-    const char* dir = std::getenv("LT_INFINITE_SHOTS");
-    std::filesystem::path out = dir ? dir : testing::TempDir();
-    std::filesystem::create_directories(out);
-    return out;
-}
-
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
-class Pictures : public testing::TestWithParam<Shape> {
+class Pictures : public testing::TestWithParam<ScreenShape> {
 protected:
     static HarnessOptions offscreen() {
         HarnessOptions o;
@@ -45,7 +32,7 @@ protected:
         return o;
     }
     std::filesystem::path shot(const std::string& what) const {
-        return shots_dir() / (what + "_" + GetParam().name + ".png");
+        return shots_dir("LT_INFINITE_SHOTS") / (what + "_" + GetParam().name + ".png");
     }
 };
 
@@ -123,9 +110,7 @@ TEST_P(Pictures, BathBubblesTheFillingSoapAndTheFinale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Pictures,
-                         testing::Values(Shape{"4x3", 1024, 768}, Shape{"16x9", 1280, 720},
-                                         Shape{"21x9", 1680, 720}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::ValuesIn(screen_shapes), screen_shape_name);
 
 }  // namespace
 }  // namespace lt::test

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "letter_games/tracing/stroke_tables.h"
 #include "letter_games/tracing/tracing_element.h"
+#include "tests/harness/shots.h"
 #include "tests/letter_games/tracing_fixtures.h"
 
 namespace lt::test {
@@ -63,14 +63,6 @@ TEST(TracingReveal, ATargetLostMidStrokeShowsTheSameRevealedStrokeWhenMadeAgain)
     EXPECT_TRUE(h.error_lines().empty());
 }
 
-// Pictures go to LT_TRACING_SHOTS when it is set, else to the test's temporary folder.
-std::filesystem::path shots_dir() {
-    const char* dir = std::getenv("LT_TRACING_SHOTS");
-    std::filesystem::path out = dir ? dir : testing::TempDir();
-    std::filesystem::create_directories(out);
-    return out;
-}
-
 class TracingPictures : public testing::TestWithParam<std::string> {};
 
 TEST_P(TracingPictures, MidTraceAndCloseUp) {
@@ -80,7 +72,7 @@ TEST_P(TracingPictures, MidTraceAndCloseUp) {
     ASSERT_TRUE(wait_for_stroke(h, 1));
     Finger finger{h};
     ASSERT_TRUE(finger.trace(0.5));
-    EXPECT_TRUE(h.screenshot(shots_dir() / ("tracing_" + letter + "_mid.png")));
+    EXPECT_TRUE(h.screenshot(shots_dir("LT_TRACING_SHOTS") / ("tracing_" + letter + "_mid.png")));
     ASSERT_TRUE(finger.trace());
     finger.lift();
     const int strokes = static_cast<int>(letter_strokes(letter)->strokes.size());
@@ -97,7 +89,7 @@ TEST_P(TracingPictures, MidTraceAndCloseUp) {
         },
         1500, "the close-up"));
     h.run_frames(20);
-    EXPECT_TRUE(h.screenshot(shots_dir() / ("tracing_" + letter + "_close_up.png")));
+    EXPECT_TRUE(h.screenshot(shots_dir("LT_TRACING_SHOTS") / ("tracing_" + letter + "_close_up.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, TracingPictures, testing::Values("a", "g", "s"),

@@ -4,32 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "services/ads/show_inter.h"
 #include "services/promo/inter_promo_control.h"
 #include "services/promo/spromo_btn.h"
 #include "services/promo/spromo_gamepad_btn.h"
+#include "tests/harness/shots.h"
 #include "tests/shell/shell_fixtures.h"
 
 namespace lt::test {
 namespace {
 
-// Pictures go to LT_PROMO_SHOTS when it is set, else to the test's temporary folder.
-std::filesystem::path shots_dir() {
-    const char* dir = std::getenv("LT_PROMO_SHOTS");
-    std::filesystem::path out = dir ? dir : testing::TempDir();
-    std::filesystem::create_directories(out);
-    return out;
-}
-
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
-class PromoPictures : public testing::TestWithParam<Shape> {
+class PromoPictures : public testing::TestWithParam<ScreenShape> {
 protected:
     static HarnessOptions offscreen(const std::string& room) {
         HarnessOptions o;
@@ -41,7 +28,7 @@ protected:
         return o;
     }
     std::filesystem::path shot(const std::string& what) const {
-        return shots_dir() / (what + "_" + GetParam().name + ".png");
+        return shots_dir("LT_PROMO_SHOTS") / (what + "_" + GetParam().name + ".png");
     }
 };
 
@@ -67,9 +54,7 @@ TEST_P(PromoPictures, TheMenusStripSlidOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PromoPictures,
-                         testing::Values(Shape{"4x3", 1024, 768}, Shape{"16x9", 1280, 720},
-                                         Shape{"21x9", 1680, 720}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::ValuesIn(screen_shapes), screen_shape_name);
 
 }  // namespace
 }  // namespace lt::test
