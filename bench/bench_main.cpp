@@ -1,5 +1,6 @@
 // letter-trail-bench: speed and memory figures of the game, one per line as "name: value unit".
 // A benchmark, not a test: it prints and never fails on a figure.
+// `--frame-cost` prints only what a frame costs the machine (at a tablet's size).
 
 #include <sys/resource.h>
 
@@ -16,6 +17,7 @@
 #include "bench/coloring_bench.h"
 #include "bench/endless_games_bench.h"
 #include "bench/find_woods_bench.h"
+#include "bench/frame_cost_bench.h"
 #include "bench/path_editor_bench.h"
 #include "bench/pattern_tool_bench.h"
 #include "bench/platformer_bench.h"
@@ -43,6 +45,7 @@ fs::path temp_save_dir() {
 
 int main(int argc, char** argv) {
     const bool headless = argc > 1 && std::string(argv[1]) == "--video=none";
+    const bool frame_cost_only = argc > 1 && std::string(argv[1]) == "--frame-cost";
     lt::EngineOptions o;
     o.video = headless ? lt::VideoMode::None : lt::VideoMode::Offscreen;
     o.width = 1280;
@@ -51,6 +54,12 @@ int main(int argc, char** argv) {
     o.frame_stats = true;
     o.save_dir = temp_save_dir();
     o.assets_dir = lt::default_assets_dir(argv[0]);
+    if (frame_cost_only) {
+        lt::bench::frame_cost_bench(o);
+        std::error_code ec;
+        fs::remove_all(o.save_dir, ec);
+        return 0;
+    }
     {
         const auto t0 = std::chrono::steady_clock::now();
         lt::Engine engine(o);
@@ -105,6 +114,7 @@ int main(int argc, char** argv) {
         figure("room_change_worst_frame", worst, "ms");
         figure("room_change_frames", change_frames, "frames");
     }
+    if (!headless) lt::bench::frame_cost_bench(o);
     lt::bench::tracing_bench(o);
     lt::bench::find_woods_bench(o);
     lt::bench::bridge_bench(o);

@@ -39,6 +39,11 @@ void Gfx::report(const std::string& what) {
 void Gfx::set_window_size(int w, int h) {
     window_w_ = std::max(1, w);
     window_h_ = std::max(1, h);
+    invalidate();
+}
+
+void Gfx::invalidate() {
+    if (gpu_) gpu_->invalidate();
 }
 
 void Gfx::set_view(double x, double y, double w, double h) {
@@ -131,6 +136,7 @@ void Gfx::begin_frame(int clear_color) {
             ++s.generation;
         }
         app_surface_ = create_target(port_w_, port_h_);
+        if (const TargetSlot* made = slot(app_surface_)) gpu_->set_frame_surface(made->handle);
     }
     apply_space();
     gpu_->clear(to_rgba(clear_color, 1));
@@ -166,7 +172,6 @@ void Gfx::end_room_draw() {
     const GpuVertex c = gpu_vertex(r.x + r.w, r.y + r.h, 1, 1, c_white, 1);
     const GpuVertex d = gpu_vertex(r.x, r.y + r.h, 0, 1, c_white, 1);
     v[0] = a, v[1] = b, v[2] = c, v[3] = a, v[4] = c, v[5] = d;
-    gpu_->flush();
     gpu_->set_blend(blend_);
     gpu_->set_color_write(color_write_[0], color_write_[1], color_write_[2], color_write_[3]);
     gpu_->use_program(drawing() ? program_of(shader_) : 0);
@@ -186,14 +191,16 @@ void Gfx::request_screenshot(const std::filesystem::path& file) {
     screenshot_file_ = file;
 }
 
-void Gfx::end_frame() {
+bool Gfx::end_frame() {
     if (!target_stack_.empty()) {
         report("a render target was still set when the frame ended");
         target_stack_.clear();
         apply_space();
     }
-    if (!gpu_) return;
-    gpu_->flush();
+    stats_.presented = false;
+    if (!gpu_) return false;
+    // A screenshot is read from a frame that was drawn.
+    stats_.presented = gpu_->end_frame(!screenshot_file_.empty());
     stats_.draw_calls = gpu_->stats().draw_calls;
     if (!screenshot_file_.empty()) {
         space_ = Space::Window;
@@ -204,6 +211,7 @@ void Gfx::end_frame() {
         if (!screenshot_ok_) log_.debug_output("[gfx] cannot write " + screenshot_file_.string());
         screenshot_file_.clear();
     }
+    return stats_.presented;
 }
 
 void Gfx::flush() {

@@ -107,6 +107,7 @@ struct TexturedVertex {
 struct DrawStats {
     int draw_calls = 0;
     int sprites = 0;
+    bool presented = false;  // the frame went to the GPU (false: it repeated the last picture)
 };
 
 class Gfx {
@@ -149,7 +150,13 @@ public:
     void end_room_draw();  // draws the game picture into the window unless switched off
     void begin_post_draw();
     void begin_gui();
-    void end_frame();
+    // Sends the frame to the GPU unless it draws exactly what the last frame sent drew (same
+    // draws, targets and view, nothing written to a target, no screenshot asked, not
+    // invalidated). True when it was sent: the window is then to be presented; otherwise the
+    // window keeps its picture.
+    bool end_frame();
+    // The next frame is drawn whatever it draws (the window was resized or uncovered).
+    void invalidate();
     // The next end_frame writes the window picture to this PNG file.
     void request_screenshot(const std::filesystem::path& file);
     bool take_screenshot_result() { return std::exchange(screenshot_ok_, false); }

@@ -3,12 +3,21 @@
 // parameters, one batched textured-triangle path, frozen vertex buffers, blend modes, colour-write
 // masks and pixel read-back. Needs a current GL context (made by the runtime's video).
 //
+// The frame is recorded, not drawn at once: binds, clears, parameters and draws go into the
+// frame's command stream, which end_frame sends to GL only when it differs from the last frame
+// sent (or something else changed: a texture written or freed, a target drawn into, the window
+// resized or exposed). A frame that would draw exactly the last picture again costs no GPU work,
+// and the window keeps showing that picture. Anything that needs GL's results first (read-back,
+// writing or freeing a resource a recorded draw may use, flush) sends what is recorded so far.
+//
 // Batching: state calls (blend, mask, program) only record what the next draw wants; triangles
-// queue up while texture, program, blend, mask and texture kind stay the same, and go out as one
-// draw call when any of them changes, when the target or projection changes, or at a read-back.
+// queue up while texture, program, blend, mask and texture kind stay the same, and go into the
+// stream as one draw call when any of them changes, when the target or projection changes, or at
+// a flush.
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/gfx/color.h"
@@ -65,8 +74,12 @@ public:
     std::uint32_t target_texture(std::uint32_t fbo) const;
 
     // Offscreen runs draw the window into a framebuffer of their own, which takes whatever size
-    // the window is given (the offscreen surface keeps the size it was made with).
+    // the window is given (the offscreen surface keeps the size it was made with). Its rows run
+    // top to bottom, as a target's do, so the game picture goes into it by a plain copy.
     void set_offscreen_window(bool on) { offscreen_window_ = on; }
+    // The target every frame redraws from a clear (the game picture): drawing into it does not
+    // by itself make a frame differ from the last.
+    void set_frame_surface(std::uint32_t fbo) { frame_surface_ = fbo; }
 
     // Where drawing goes: a target (rows top first) or the window; and which rectangle of the
     // space maps onto it.
@@ -97,9 +110,17 @@ public:
                    bool premultiplied = false);
     // Room for `count` vertices at the end of the batch, to be filled by the caller.
     GpuVertex* append(std::uint32_t texture, std::size_t count, bool premultiplied = false);
+    // Sends everything recorded so far to GL (the frame can no longer be skipped).
     void flush();
     // Waits until the GPU has finished everything queued (benchmarks).
     void finish();
+
+    // The end of a frame: sends the frame to GL unless it would draw what the last frame sent
+    // drew (and nothing else changed, and `force` is false). True when it was sent; the window
+    // is then to be presented.
+    bool end_frame(bool force);
+    // The next frame is sent whatever it draws (the window lost its picture or changed size).
+    void invalidate() { changed_ = true; }
 
     // Frozen vertex buffers drawn as triangle strips.
     std::uint32_t create_buffer(const GpuVertex* v, std::size_t count);
@@ -127,11 +148,11 @@ private:
         int location = -1;
         unsigned type = 0;
         int size = 1;  // array length
-        std::vector<float> value;
-        bool dirty = false;
+        std::vector<float> value;    // as recorded
+        std::vector<float> applied;  // as GL has it
         int unit = -1;  // texture unit of a sampler
-        std::uint32_t texture = 0;
-        bool repeat = false;
+        std::uint32_t texture = 0, applied_texture = 0;
+        bool repeat = false, applied_repeat = false;
     };
     struct Program {
         std::uint32_t id = 0;
@@ -139,7 +160,7 @@ private:
         std::vector<Uniform> uniforms;
         std::uint64_t proj_serial = 0;
         int flags = -1;
-        bool dirty = false;
+        bool snapshot_due = true;  // its parameters go into the stream before its next draw
     };
     struct State {
         std::uint32_t texture = 0;
@@ -149,6 +170,15 @@ private:
         bool premultiplied = false;
         bool operator==(const State&) const = default;
     };
+    enum class Op : std::uint8_t { Bind, Projection, Clear, Triangles, Strip, Uniforms };
+    // What drawing goes into, as recorded (and as GL has it).
+    struct Binding {
+        std::uint32_t fbo = 0;
+        bool top_down = false;  // rows run top to bottom: a target, or the offscreen window
+        bool is_target = false;
+        int w = 0, h = 0;
+        bool operator==(const Binding&) const = default;
+    };
 
     Log& log_;
     std::vector<Program> programs_;
@@ -157,26 +187,68 @@ private:
     std::uint32_t white_ = 0;
     std::uint32_t repeat_sampler_ = 0;
     std::vector<TargetRecord> targets_;
-    std::vector<GpuVertex> batch_;
-    State want_;         // what the next draw asks for (texture aside)
-    State batch_state_;  // what the queued vertices were asked with
-    State applied_;      // what GL is set to
-    bool applied_valid_ = false;
     bool offscreen_window_ = false;
     TargetRecord window_;  // the offscreen window
-    std::uint32_t bound_fbo_ = 0;
-    bool bound_is_target_ = false;
-    int bound_w_ = 0, bound_h_ = 0;
-    float proj_[16] = {};
-    std::uint64_t proj_serial_ = 1;
+    std::uint32_t frame_surface_ = 0;
     DrawStats stats_;
     static inline int instances_ = 0;
 
+    // Recording.
+    std::vector<GpuVertex> batch_;
+    State want_;         // what the next draw asks for (texture aside)
+    State batch_state_;  // what the queued vertices were asked with
+    Binding bound_;
+    bool bound_valid_ = false;
+    float proj_[16] = {};
+    bool projection_due_ = false;     // proj_ goes into the stream before the next command
+    std::vector<std::uint8_t> stream_;  // this frame's commands
+    std::vector<std::uint8_t> shown_;   // the commands of the last frame sent
+    std::size_t sent_ = 0;              // how much of stream_ GL has had
+    std::size_t segment_ = 0;           // where the commands into the bound framebuffer begin
+    bool changed_ = true;               // the next frame is sent whatever it draws
+    bool writes_target_ = false;        // this frame draws into a target
+    std::unordered_set<std::uint32_t> shown_textures_;  // textures the last frame sent reads
+    std::unordered_set<std::uint32_t> frame_textures_;  // textures this frame reads
+
+    // GL's side.
+    State applied_;
+    std::uint32_t applied_program_ = 0;  // the GL program in use
+    bool applied_valid_ = false;
+    Binding gl_bound_;
+    bool gl_bound_valid_ = false;
+    float gl_proj_[16] = {};
+    std::uint64_t gl_proj_serial_ = 1;
+
+    // Recording (gpu_frame.cpp).
+    template <class T>
+    void put(const T& value) {
+        put_bytes(&value, sizeof(T));
+    }
+    void put_bytes(const void* bytes, std::size_t n);
+    void begin_command();
+    void record_binding();
+    void close_batch();
+    void record_uniforms(int program);
+    void uses_texture(std::uint32_t texture);
+    // A texture or buffer is about to change or go: what is recorded is sent first, and a frame
+    // that showed it must be drawn again.
+    void before_change(std::uint32_t texture);
+    // Sends the recorded commands GL has not had yet.
+    void send();
+
+    // GL's side (gpu_frame.cpp, gpu_programs.cpp).
+    void run(const std::uint8_t* at, const std::uint8_t* end);
+    void gl_bind(const Binding& b);
     // Sets GL up for a draw; false when there is no program to draw with.
     bool apply(const State& s);
     void apply_program_uniforms(Program& p, const State& s);
+    std::uint32_t link_program(const std::string& fragment_source, std::string* error);
+    const std::uint8_t* run_uniforms(const std::uint8_t* at);
+    // `v`: the batch's vertices as the stream holds them (not aligned).
+    void draw_batch(const State& s, const std::uint8_t* v, std::size_t count);
     Program* program(int index);
     void point_attributes();
+    void restore_gl_binding();
 };
 
 }  // namespace lt

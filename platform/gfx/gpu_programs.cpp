@@ -1,9 +1,11 @@
 // Shader programs of the GPU backend: compiling a fragment body with the shared vertex shader,
-// the parameters each program has, and setting them before a draw.
+// the parameters each program has, recording them into the frame's stream and setting them in
+// GL when the stream is sent.
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/gfx/gpu_backend.h"
@@ -127,15 +129,13 @@ void upload(GLint loc, GLenum type, GLsizei count, const float* v) {
 
 }  // namespace
 
-int GpuBackend::create_program(const std::string& fragment_body, std::string* error) {
-    flush();
+std::uint32_t GpuBackend::link_program(const std::string& fragment_source, std::string* error) {
     GLuint vs = compile(GL_VERTEX_SHADER, shader_vertex_source, error);
-    if (!vs) return -1;
-    GLuint fs =
-        compile(GL_FRAGMENT_SHADER, std::string(shader_fragment_prelude) + fragment_body, error);
+    if (!vs) return 0;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment_source, error);
     if (!fs) {
         glDeleteShader(vs);
-        return -1;
+        return 0;
     }
     GLuint id = glCreateProgram();
     glAttachShader(id, vs);
@@ -150,14 +150,21 @@ int GpuBackend::create_program(const std::string& fragment_body, std::string* er
         glGetProgramInfoLog(id, sizeof buf, nullptr, buf);
         if (error) *error = std::string("link: ") + buf;
         glDeleteProgram(id);
-        return -1;
+        return 0;
     }
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "u_texture"), 0);
+    applied_valid_ = false;
+    return id;
+}
+
+int GpuBackend::create_program(const std::string& fragment_body, std::string* error) {
+    const GLuint id = link_program(std::string(shader_fragment_prelude) + fragment_body, error);
+    if (!id) return -1;
     Program p;
     p.id = id;
     p.proj_location = glGetUniformLocation(id, "u_proj");
     p.flags_location = glGetUniformLocation(id, "u_lt_flags");
-    glUseProgram(id);
-    glUniform1i(glGetUniformLocation(id, "u_texture"), 0);
     GLint count = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
     int unit = 1;
@@ -182,7 +189,6 @@ int GpuBackend::create_program(const std::string& fragment_body, std::string* er
         }
         p.uniforms.push_back(std::move(u));
     }
-    applied_valid_ = false;
     programs_.push_back(std::move(p));
     return static_cast<int>(programs_.size()) - 1;
 }
@@ -205,9 +211,9 @@ bool GpuBackend::set_uniform(int index, const std::string& name, const float* va
         std::vector<float> v(elements * per, 0.0f);
         std::copy(values, values + std::min(n, v.size()), v.begin());
         if (v == u.value) return true;
-        if (!batch_.empty() && batch_state_.program == index) flush();
+        if (!batch_.empty() && batch_state_.program == index) close_batch();
         u.value = std::move(v);
-        u.dirty = p->dirty = true;
+        p->snapshot_due = true;
         return true;
     }
     return false;
@@ -220,19 +226,76 @@ bool GpuBackend::set_sampler(int index, const std::string& name, std::uint32_t t
     for (auto& u : p->uniforms) {
         if (u.name != name || u.unit < 0) continue;
         if (u.texture == texture && u.repeat == repeat) return true;
-        if (!batch_.empty() && batch_state_.program == index) flush();
+        if (!batch_.empty() && batch_state_.program == index) close_batch();
         u.texture = texture;
         u.repeat = repeat;
-        u.dirty = p->dirty = true;
+        p->snapshot_due = true;
         return true;
     }
     return false;
 }
 
+// The stream holds a program's parameters before its first draw of the frame and after every
+// change, so that a frame's commands say everything its draws depend on.
+void GpuBackend::record_uniforms(int index) {
+    Program* p = program(index);
+    if (!p || p->uniforms.empty() || !p->snapshot_due) return;
+    p->snapshot_due = false;
+    put(Op::Uniforms);
+    put(index);
+    for (const Uniform& u : p->uniforms) {
+        if (u.unit >= 0) {
+            put(u.texture);
+            put(static_cast<std::uint8_t>(u.repeat));
+            if (u.texture) uses_texture(u.texture);
+            continue;
+        }
+        put(static_cast<std::uint32_t>(u.value.size()));
+        put_bytes(u.value.data(), u.value.size() * sizeof(float));
+    }
+}
+
+const std::uint8_t* GpuBackend::run_uniforms(const std::uint8_t* at) {
+    int index = 0;
+    std::memcpy(&index, at, sizeof index);
+    at += sizeof index;
+    Program& p = programs_[static_cast<std::size_t>(index)];
+    for (Uniform& u : p.uniforms) {
+        if (u.unit >= 0) {
+            std::uint8_t repeat = 0;
+            std::memcpy(&u.applied_texture, at, sizeof u.applied_texture);
+            at += sizeof u.applied_texture;
+            std::memcpy(&repeat, at, 1);
+            at += 1;
+            u.applied_repeat = repeat != 0;
+            continue;
+        }
+        std::uint32_t n = 0;
+        std::memcpy(&n, at, sizeof n);
+        at += sizeof n;
+        // The stream's bytes are not aligned for floats: compared and copied as bytes.
+        const std::uint8_t* bytes = at;
+        const std::size_t size = static_cast<std::size_t>(n) * sizeof(float);
+        at += size;
+        if (n == 0 || (u.applied.size() == n && std::memcmp(bytes, u.applied.data(), size) == 0))
+            continue;
+        u.applied.resize(n);
+        std::memcpy(u.applied.data(), bytes, size);
+        if (!applied_valid_ || applied_program_ != p.id) {
+            glUseProgram(p.id);
+            applied_program_ = p.id;
+        }
+        upload(u.location, u.type,
+               static_cast<GLsizei>(n / static_cast<std::uint32_t>(components(u.type))),
+               u.applied.data());
+    }
+    return at;
+}
+
 void GpuBackend::apply_program_uniforms(Program& p, const State& s) {
-    if (p.proj_serial != proj_serial_) {
-        glUniformMatrix4fv(p.proj_location, 1, GL_FALSE, proj_);
-        p.proj_serial = proj_serial_;
+    if (p.proj_serial != gl_proj_serial_) {
+        glUniformMatrix4fv(p.proj_location, 1, GL_FALSE, gl_proj_);
+        p.proj_serial = gl_proj_serial_;
     }
     // Subtract, multiply and screen take the source premultiplied by its opacity.
     const bool premultiply_out =
@@ -243,22 +306,12 @@ void GpuBackend::apply_program_uniforms(Program& p, const State& s) {
         p.flags = flags;
     }
     for (auto& u : p.uniforms) {
-        if (u.unit >= 0) {
-            // Samplers are bound on every draw: other programs share the units.
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
-            glBindTexture(GL_TEXTURE_2D, u.texture ? u.texture : white_);
-            glBindSampler(static_cast<GLuint>(u.unit), u.repeat ? repeat_sampler_ : 0);
-            continue;
-        }
-        if (!u.dirty) continue;
-        if (!u.value.empty())
-            upload(
-                u.location, u.type,
-                static_cast<GLsizei>(u.value.size() / static_cast<std::size_t>(components(u.type))),
-                u.value.data());
-        u.dirty = false;
+        if (u.unit < 0) continue;
+        // Samplers are bound on every draw: other programs share the units.
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
+        glBindTexture(GL_TEXTURE_2D, u.applied_texture ? u.applied_texture : white_);
+        glBindSampler(static_cast<GLuint>(u.unit), u.applied_repeat ? repeat_sampler_ : 0);
     }
-    p.dirty = false;
     glActiveTexture(GL_TEXTURE0);
 }
 

@@ -145,6 +145,7 @@ void Engine::run_frame() {
             resized_ = true;
             gfx_->set_window_size(video_->width(), video_->height());
         }
+        if (p.exposed) gfx_->invalidate();
     }
     for (auto& s : services_) s.second->on_frame();
     for (auto it = scheduled_.begin(); it != scheduled_.end();) {
@@ -180,8 +181,8 @@ void Engine::run_frame() {
     w.run_draw(EventKind::PostDraw);
     gfx_->begin_gui();
     w.run_draw(EventKind::DrawGui);
-    gfx_->end_frame();
-    if (video_) video_->swap();
+    // A frame that repeats the last picture is not presented: the window keeps showing it.
+    if (gfx_->end_frame() && video_) video_->swap();
     const auto t2 = clock::now();
 
     w.apply_room_change();

@@ -24,6 +24,7 @@ public:
     struct Polled {
         bool quit = false;
         bool resized = false;
+        bool exposed = false;  // the window lost its picture (uncovered, shown, restored)
     };
     Polled poll(Input& input);
     void swap();

@@ -74,6 +74,28 @@ TEST(MainMenu, AFreshStartPlaysTheFirstLetterFromThePlayButton) {
     EXPECT_TRUE(h.error_lines().empty());
 }
 
+TEST(MainMenu, ASettledMenuSendsNoFrameToTheGpuUntilAFingerPressesAButton) {
+    HarnessOptions o;
+    o.video = VideoMode::Offscreen;
+    o.width = 640;
+    o.height = 360;
+    Harness h(o);
+    ASSERT_TRUE(run_until_settled(h, "rm_menu"));
+    const Gfx& gfx = h.engine().gfx();
+    int still = 0;
+    ASSERT_TRUE(h.run_until(
+        [&] {
+            still = gfx.stats().presented ? 0 : still + 1;
+            return still == 60;
+        },
+        900, "sixty still frames in a row"));
+    const Entity* play = first_of(h, "menu_btn_play");
+    ASSERT_NE(play, nullptr);
+    h.touch_down(0, play->x, play->y);
+    h.run_frames(1);
+    EXPECT_TRUE(gfx.stats().presented) << "the pressed button shrinks";
+}
+
 TEST(MainMenu, ThePlayButtonTakesTheFirstOpenLetterOrReplaysOnceAllAreDone) {
     auto h = launch_in_menu(2);
     for (const std::string& l : g().letters_order) g().progress.set(l, 1);
