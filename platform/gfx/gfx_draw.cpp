@@ -107,6 +107,18 @@ void Gfx::draw_region(const Sprite& s, double frame, double left, double top, do
     const SpriteFrame& fr =
         s.frames[static_cast<std::size_t>(frame_index(frame, static_cast<int>(s.frames.size())))];
     if (!fr.texture) return;
+    if (s.visible && seams == 0 && blend_ != Blend::Off && !shader_.valid()) {
+        // Fully transparent texels change nothing under any blend mode of the default program:
+        // the quad leaves out the picture's transparent margins, less one texel that filtering
+        // still reaches.
+        const double l = std::max(left, s.visible->left - 1);
+        const double t = std::max(top, s.visible->top - 1);
+        const double r = std::min(left + w, s.visible->right + 1);
+        const double b = std::min(top + h, s.visible->bottom + 1);
+        if (r <= l || b <= t) return;
+        ox -= l - left, oy -= t - top;
+        left = l, top = t, w = r - l, h = b - t;
+    }
     const float tw = static_cast<float>(fr.texture->width());
     const float th = static_cast<float>(fr.texture->height());
     const double ix = (seams & 3) && w > 1 && st.xscale != 1 ? 0.5 : 0;
@@ -131,8 +143,13 @@ void Gfx::draw_region(const Sprite& s, double frame, double left, double top, do
             py[i] = y - sx * sa + sy * ca;
         }
     }
-    draw_quad(fr.texture->handle(), s.premultiplied, px, py, u0, v0, u1, v1, st.color,
-              st.alpha * draw_alpha_);
+    const double alpha = st.alpha * draw_alpha_;
+    // An opaque picture at full opacity replaces what is under it: blending would change nothing
+    // and costs a read of every pixel.
+    const bool replaces = s.opaque && alpha >= 1 && blend_ == Blend::Normal && !shader_.valid();
+    if (replaces) gpu_->set_blend(Blend::Off);
+    draw_quad(fr.texture->handle(), s.premultiplied, px, py, u0, v0, u1, v1, st.color, alpha);
+    if (replaces) gpu_->set_blend(blend_);
     stats_.sprites++;
 }
 

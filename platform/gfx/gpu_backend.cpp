@@ -31,6 +31,8 @@ GpuBackend::GpuBackend(Log& log) : log_(log) {
         // Program 0 stays empty: nothing draws, and programs made later keep their numbers.
         log_.debug_output("[gfx] the default shader failed; nothing will be drawn: " + error);
         programs_.insert(programs_.begin(), Program{});
+    } else {
+        fix_default_flags();
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -44,8 +46,11 @@ GpuBackend::~GpuBackend() {
         if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
         if (t.texture) glDeleteTextures(1, &t.texture);
     }
-    for (auto& p : programs_)
+    for (auto& p : programs_) {
         if (p.id) glDeleteProgram(p.id);
+        for (std::uint32_t f : p.fixed)
+            if (f) glDeleteProgram(f);
+    }
     glDeleteSamplers(1, &repeat_sampler_);
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vbo_);
@@ -250,9 +255,19 @@ bool GpuBackend::apply(const State& s) {
     Program* p = program(s.program);
     if (!p) p = program(0);
     if (!p) return false;
-    if (!applied_valid_ || applied_program_ != p->id) glUseProgram(p->id);
-    applied_program_ = p->id;
-    apply_program_uniforms(*p, s);
+    // Subtract, multiply and screen take the source premultiplied by its opacity.
+    const bool premultiply_out =
+        s.blend == Blend::Subtract || s.blend == Blend::Multiply || s.blend == Blend::Screen;
+    const int flags = (s.premultiplied ? 1 : 0) | (premultiply_out ? 2 : 0);
+    const auto f = static_cast<std::size_t>(flags);
+    const bool fixed = p->fixed[f] != 0;
+    const std::uint32_t id = fixed ? p->fixed[f] : p->id;
+    if (!applied_valid_ || applied_program_ != id) glUseProgram(id);
+    applied_program_ = id;
+    if (fixed)
+        apply_program_uniforms(*p, p->fixed_proj_location[f], p->fixed_proj_serial[f], -1);
+    else
+        apply_program_uniforms(*p, p->proj_location, p->proj_serial, flags);
     if (!applied_valid_ || applied_.texture != s.texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, s.texture);

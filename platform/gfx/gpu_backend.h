@@ -14,7 +14,13 @@
 // queue up while texture, program, blend, mask and texture kind stay the same, and go into the
 // stream as one draw call when any of them changes, when the target or projection changes, or at
 // a flush.
+//
+// While recording, the stream also saves fill: an opaque draw that covers the whole framebuffer
+// drops what was drawn into it before (nothing of it would show), and a one-to-one opaque copy
+// of a render target becomes a framebuffer blit (a plain copy on a software rasteriser). The
+// default program is also built with its flags as constants, so no pixel pays for the branches.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -160,6 +166,10 @@ private:
         std::vector<Uniform> uniforms;
         std::uint64_t proj_serial = 0;
         int flags = -1;
+        // The default program with each flag combination fixed: 0 where a variant is missing.
+        std::array<std::uint32_t, 4> fixed{};
+        std::array<int, 4> fixed_proj_location{};
+        std::array<std::uint64_t, 4> fixed_proj_serial{};
         bool snapshot_due = true;  // its parameters go into the stream before its next draw
     };
     struct State {
@@ -170,7 +180,7 @@ private:
         bool premultiplied = false;
         bool operator==(const State&) const = default;
     };
-    enum class Op : std::uint8_t { Bind, Projection, Clear, Triangles, Strip, Uniforms };
+    enum class Op : std::uint8_t { Bind, Projection, Clear, Triangles, Strip, Uniforms, Blit };
     // What drawing goes into, as recorded (and as GL has it).
     struct Binding {
         std::uint32_t fbo = 0;
@@ -228,6 +238,8 @@ private:
     void begin_command();
     void record_binding();
     void close_batch();
+    bool covers_binding(const GpuVertex* v) const;
+    bool record_blit(const GpuVertex* v);
     void record_uniforms(int program);
     void uses_texture(std::uint32_t texture);
     // A texture or buffer is about to change or go: what is recorded is sent first, and a frame
@@ -241,7 +253,10 @@ private:
     void gl_bind(const Binding& b);
     // Sets GL up for a draw; false when there is no program to draw with.
     bool apply(const State& s);
-    void apply_program_uniforms(Program& p, const State& s);
+    // `flags` -1: a program with its flags fixed.
+    void apply_program_uniforms(Program& p, int proj_location, std::uint64_t& proj_serial,
+                                int flags);
+    void fix_default_flags();
     std::uint32_t link_program(const std::string& fragment_source, std::string* error);
     const std::uint8_t* run_uniforms(const std::uint8_t* at);
     // `v`: the batch's vertices as the stream holds them (not aligned).

@@ -1,9 +1,11 @@
 // The backend's frame: recording binds, projections, clears and draws into the command stream,
-// and sending the stream to GL, whole at the frame's end unless it repeats the last frame.
+// dropping what an opaque full cover hides and turning one-to-one target copies into blits; and
+// sending the stream to GL, whole at the frame's end unless it repeats the last frame.
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/gfx/gpu_backend.h"
@@ -17,6 +19,15 @@ template <class T>
 const std::uint8_t* take(const std::uint8_t* at, T& out) {
     std::memcpy(&out, at, sizeof(T));
     return at + sizeof(T);
+}
+
+// A framebuffer pixel position (x right, y up from GL's first row) of a vertex.
+struct FbPoint {
+    double x, y;
+};
+
+bool whole(double v) {
+    return std::abs(v - std::round(v)) < 1e-3;
 }
 
 }  // namespace
@@ -145,10 +156,86 @@ void GpuBackend::uses_texture(std::uint32_t texture) {
     frame_textures_.insert(texture);
 }
 
+bool GpuBackend::covers_binding(const GpuVertex* v) const {
+    // One quad (a, b, c, a, c, d) whose corners are the rectangle's, a and c opposite.
+    const GpuVertex* corner[4] = {&v[0], &v[1], &v[2], &v[5]};
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    FbPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        const double nx = proj_[0] * corner[i]->x + proj_[12];
+        const double ny = proj_[5] * corner[i]->y + proj_[13];
+        p[i] = {(nx + 1) * 0.5 * bound_.w, (ny + 1) * 0.5 * bound_.h};
+        x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+    }
+    if (!(v[3].x == v[0].x && v[3].y == v[0].y && v[4].x == v[2].x && v[4].y == v[2].y))
+        return false;
+    for (const FbPoint& q : p)
+        if ((q.x != x0 && q.x != x1) || (q.y != y0 && q.y != y1)) return false;
+    if (p[0].x == p[2].x || p[0].y == p[2].y || p[1].x == p[3].x || p[1].y == p[3].y) return false;
+    return x0 <= 0 && y0 <= 0 && x1 >= bound_.w && y1 >= bound_.h;
+}
+
+bool GpuBackend::record_blit(const GpuVertex* v) {
+    const State& s = batch_state_;
+    if (s.blend != Blend::Off || s.mask != 15 || s.program != 0 || s.premultiplied) return false;
+    const TargetRecord* src = nullptr;
+    for (const TargetRecord& t : targets_)
+        if (t.texture == s.texture) src = &t;
+    if (!src || src->fbo == bound_.fbo) return false;
+    if (!(v[3].x == v[0].x && v[3].y == v[0].y && v[4].x == v[2].x && v[4].y == v[2].y))
+        return false;
+    // The corners by their texture coordinates, each at a whole framebuffer pixel.
+    const GpuVertex* corner[4] = {&v[0], &v[1], &v[2], &v[5]};
+    FbPoint at[2][2];
+    int seen = 0;
+    for (const GpuVertex* c : corner) {
+        if (c->r != 255 || c->g != 255 || c->b != 255 || c->a != 255) return false;
+        if ((c->u != 0 && c->u != 1) || (c->v != 0 && c->v != 1)) return false;
+        const double nx = proj_[0] * c->x + proj_[12], ny = proj_[5] * c->y + proj_[13];
+        const FbPoint p{(nx + 1) * 0.5 * bound_.w, (ny + 1) * 0.5 * bound_.h};
+        if (!whole(p.x) || !whole(p.y)) return false;
+        at[c->u == 1][c->v == 1] = {std::round(p.x), std::round(p.y)};
+        seen |= 1 << ((c->u == 1) * 2 + (c->v == 1));
+    }
+    if (seen != 15) return false;
+    // Axis-aligned, one texel to one pixel.
+    if (at[1][0].y != at[0][0].y || at[0][1].x != at[0][0].x || at[1][1].x != at[1][0].x ||
+        at[1][1].y != at[0][1].y)
+        return false;
+    if (std::abs(at[1][1].x - at[0][0].x) != src->w || std::abs(at[1][1].y - at[0][0].y) != src->h)
+        return false;
+    uses_texture(s.texture);
+    put(Op::Blit);
+    put(src->fbo);
+    const std::int32_t r[8] = {0,
+                               0,
+                               src->w,
+                               src->h,
+                               static_cast<std::int32_t>(at[0][0].x),
+                               static_cast<std::int32_t>(at[0][0].y),
+                               static_cast<std::int32_t>(at[1][1].x),
+                               static_cast<std::int32_t>(at[1][1].y)};
+    put_bytes(r, sizeof r);
+    return true;
+}
+
 void GpuBackend::close_batch() {
     if (batch_.empty()) return;
     begin_command();
     const State& s = batch_state_;
+    if (s.blend == Blend::Off && s.mask == 15 && s.program == 0 && batch_.size() == 6 &&
+        covers_binding(batch_.data()) && segment_ >= sent_) {
+        // Everything drawn into this framebuffer since it was bound is overwritten.
+        stream_.resize(segment_);
+        projection_due_ = true;
+        begin_command();
+        for (Program& p : programs_) p.snapshot_due = true;
+    }
+    if (batch_.size() == 6 && record_blit(batch_.data())) {
+        batch_.clear();
+        return;
+    }
     record_uniforms(s.program);
     uses_texture(s.texture);
     put(Op::Triangles);
@@ -328,6 +415,19 @@ void GpuBackend::run(const std::uint8_t* at, const std::uint8_t* end) {
             case Op::Uniforms:
                 at = run_uniforms(at);
                 break;
+            case Op::Blit: {
+                std::uint32_t src = 0;
+                std::int32_t r[8];
+                at = take(at, src);
+                std::memcpy(r, at, sizeof r);
+                at += sizeof r;
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, src);
+                glBlitFramebuffer(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7],
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_bound_.fbo);
+                stats_.draw_calls++;
+                break;
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/gfx/gpu_backend.h"
 #include "platform/gfx/shader_library.h"
 
@@ -193,6 +194,27 @@ int GpuBackend::create_program(const std::string& fragment_body, std::string* er
     return static_cast<int>(programs_.size()) - 1;
 }
 
+void GpuBackend::fix_default_flags() {
+    // The prelude's flags become constants, and the compiler drops the branches they choose.
+    const std::string prelude = shader_fragment_prelude;
+    const std::string flags_line = "uniform int u_lt_flags;";
+    const std::size_t at = prelude.find(flags_line);
+    if (at == std::string::npos) return;
+    Program& p = programs_[0];
+    for (int flags = 0; flags < 4; ++flags) {
+        std::string source = prelude;
+        source.replace(at, flags_line.size(),
+                       "const int u_lt_flags = " + std::to_string(flags) + ";");
+        std::string error;
+        const auto f = static_cast<std::size_t>(flags);
+        p.fixed[f] = link_program(source + shader_default_body, &error);
+        if (!p.fixed[f])
+            log_.debug_output("[gfx] the default shader with fixed flags failed: " + error);
+        else
+            p.fixed_proj_location[f] = glGetUniformLocation(p.fixed[f], "u_proj");
+    }
+}
+
 GpuBackend::Program* GpuBackend::program(int index) {
     if (index < 0 || index >= static_cast<int>(programs_.size())) return nullptr;
     Program& p = programs_[static_cast<std::size_t>(index)];
@@ -292,16 +314,13 @@ const std::uint8_t* GpuBackend::run_uniforms(const std::uint8_t* at) {
     return at;
 }
 
-void GpuBackend::apply_program_uniforms(Program& p, const State& s) {
-    if (p.proj_serial != gl_proj_serial_) {
-        glUniformMatrix4fv(p.proj_location, 1, GL_FALSE, gl_proj_);
-        p.proj_serial = gl_proj_serial_;
+void GpuBackend::apply_program_uniforms(Program& p, int proj_location, std::uint64_t& proj_serial,
+                                        int flags) {
+    if (proj_serial != gl_proj_serial_) {
+        glUniformMatrix4fv(proj_location, 1, GL_FALSE, gl_proj_);
+        proj_serial = gl_proj_serial_;
     }
-    // Subtract, multiply and screen take the source premultiplied by its opacity.
-    const bool premultiply_out =
-        s.blend == Blend::Subtract || s.blend == Blend::Multiply || s.blend == Blend::Screen;
-    const int flags = (s.premultiplied ? 1 : 0) | (premultiply_out ? 2 : 0);
-    if (p.flags != flags) {
+    if (flags >= 0 && p.flags != flags) {
         glUniform1i(p.flags_location, flags);
         p.flags = flags;
     }

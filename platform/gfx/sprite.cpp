@@ -28,6 +28,16 @@ AlphaMask make_alpha_mask(const std::uint8_t* rgba, int stride_px, int x, int y,
     return m;
 }
 
+namespace {
+
+bool all_opaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
+}  // namespace
+
 BoundingBox mask_bounds(const std::vector<AlphaMask>& masks, int width, int height) {
     int left = width, top = height, right = -1, bottom = -1;
     for (const auto& m : masks)
@@ -84,6 +94,8 @@ SpriteId SpriteStore::add_pixels(const std::string& name, int width, int height,
             s.masks.push_back(
                 make_alpha_mask(rgba.data(), width, f * s.width, 0, s.width, s.height));
         s.bbox = mask_bounds(s.masks, s.width, s.height);
+        s.visible = s.bbox;
+        s.opaque = all_opaque(rgba);
         const SpriteId id = add_frames(std::move(s));
         slots_[id.index].atlas_pages = std::move(pages);
         return id;
@@ -119,6 +131,8 @@ SpriteId SpriteStore::add_pixels(const std::string& name, int width, int height,
         s.masks.push_back(make_alpha_mask(rgba.data(), width, f * s.width, 0, s.width, s.height));
     }
     s.bbox = mask_bounds(s.masks, s.width, s.height);
+    s.visible = s.bbox;
+    s.opaque = all_opaque(rgba);
     return add_frames(std::move(s));
 }
 

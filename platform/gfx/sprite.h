@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ struct Sprite {
     std::vector<SpriteFrame> frames;
     std::vector<AlphaMask> masks;  // one per frame
     BoundingBox bbox;
+    // Where any frame has a pixel that is not fully transparent, for pictures made from pixels
+    // (nothing is drawn outside it); none where the picture can change (targets, skeletons).
+    std::optional<BoundingBox> visible;
+    bool opaque = false;  // made from pixels that are all fully opaque
     NineSlice nine;
     bool premultiplied = false;
     std::shared_ptr<const SkeletonData> skeleton;  // set for skeleton sprites

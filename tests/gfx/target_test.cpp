@@ -204,6 +204,38 @@ TEST_F(TargetTest, ConsecutiveDrawsFromOneTextureGoOutInOneDrawCall) {
     gfx().reset_target();
 }
 
+// An opaque copy of a target covering the whole picture hides what was drawn before it (which is
+// left out); a one-to-one copy goes pixel for pixel; one that covers less keeps what it leaves.
+TEST_F(TargetTest, OpaqueCopiesOfATargetLandPixelForPixelOverWhatTheyCover) {
+    const auto src_px = noise(8, 6);
+    const TargetId src = gfx().create_target(8, 6);
+    gfx().write_target(src, src_px);
+    const struct {
+        const char* what;
+        int x, y;
+    } copies[] = {{"covering", 0, 0}, {"offset", 3, 2}, {"off the far edge", -2, -1}};
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.what);
+        const TargetId dst = begin_scene(8, 6, c_black);
+        gfx().draw_rect(0, 0, 8, 6, c_red, 1);
+        gfx().set_blend(Blend::Off);
+        gfx().draw_target(src, c.x, c.y);
+        gfx().set_blend(Blend::Normal);
+        end_scene(dst, std::string("copy_") + c.what);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const int sx = x - c.x, sy = y - c.y;
+                Pixel want = rgba(255, 0, 0);
+                if (sx >= 0 && sy >= 0 && sx < 8 && sy < 6) {
+                    const std::size_t i = (static_cast<std::size_t>(sy) * 8 + sx) * 4;
+                    want = rgba(src_px[i], src_px[i + 1], src_px[i + 2], src_px[i + 3]);
+                }
+                ASSERT_TRUE(near(x, y, want, 0));
+            }
+        gfx().free_target(dst);
+    }
+}
+
 // Draws a marker in the room, one in post-draw (window pixels) and one in the GUI layer.
 class marker : public Entity {
     LT_ENTITY(marker, Entity)
