@@ -1,6 +1,7 @@
 // letter-trail-bench: speed and memory figures of the game, one per line as "name: value unit".
 // A benchmark, not a test: it prints and never fails on a figure.
-// `--frame-cost` prints only what a frame costs the machine (at a tablet's size).
+// `--frame-cost` prints only what a frame costs the machine (at a tablet's size), offscreen or,
+// with `--frame-cost --video=window`, in a window.
 
 #include <sys/resource.h>
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     o.save_dir = temp_save_dir();
     o.assets_dir = lt::default_assets_dir(argv[0]);
     if (frame_cost_only) {
+        if (argc > 2 && std::string(argv[2]) == "--video=window") o.video = lt::VideoMode::Window;
         lt::bench::frame_cost_bench(o);
         std::error_code ec;
         fs::remove_all(o.save_dir, ec);

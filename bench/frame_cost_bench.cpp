@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,19 @@ double process_cpu_ms() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Resident memory of the process now (VmRSS), in MiB.
+double resident_mib() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kib = 0;
+    while (status >> key)
+        if (key == "VmRSS:") {
+            status >> kib;
+            break;
+        }
+    return kib / 1024;
 }
 
 void finish(Engine& engine) {
@@ -87,16 +101,29 @@ void frame_cost_bench(EngineOptions options) {
     }
     figure("launch_to_settled_menu", settled_ms, "ms");
     figure("launch_to_settled_menu_frames", frames - still, "frames");
+    figure("menu_resident_memory", resident_mib(), "MiB");
     frame_figures(engine, "menu_still_frame", 300, false);
     frame_figures(engine, "menu_drawn_frame", 60, true);
-    double worst_in = 0, worst_out = 0;
-    for (int i = 0; i < 3; ++i) {
-        worst_in = std::max(worst_in, change_worst_frame(engine, "rm_game_tracing"));
-        if (i == 2) frame_figures(engine, "tracing_drawn_frame", 60, true);
-        worst_out = std::max(worst_out, change_worst_frame(engine, "rm_menu"));
+    // The first visit of a room reads its pictures on the spot; later ones read them ahead.
+    double first_in = 0, first_out = 0, worst_in = 0, worst_out = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double in = change_worst_frame(engine, "rm_game_tracing");
+        if (i == 3) frame_figures(engine, "tracing_drawn_frame", 60, true);
+        const double out = change_worst_frame(engine, "rm_menu");
+        if (i == 0) {
+            first_in = in;
+            first_out = out;
+        } else {
+            worst_in = std::max(worst_in, in);
+            worst_out = std::max(worst_out, out);
+        }
     }
+    figure("room_change_menu_to_tracing_first_visit_worst_frame", first_in, "ms");
+    figure("room_change_tracing_to_menu_first_visit_worst_frame", first_out, "ms");
     figure("room_change_menu_to_tracing_worst_frame", worst_in, "ms");
     figure("room_change_tracing_to_menu_worst_frame", worst_out, "ms");
+    for (int i = 0; i < 60; ++i) engine.run_frame();
+    figure("menu_resident_memory_after_changes", resident_mib(), "MiB");
 }
 
 }  // namespace lt::bench

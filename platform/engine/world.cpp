@@ -296,6 +296,7 @@ void World::enter_room(const std::string& name) {
         }
     }
     room_ = name;
+    entered_at_ = frame_;
     traced_types_.clear();
     if (trace_) trace_("frame " + std::to_string(frame_) + " room " + name);
 

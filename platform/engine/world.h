@@ -104,6 +104,8 @@ public:
 
     // ---- rooms ----
     const std::string& room() const { return room_; }
+    // The frame at whose end the current room was entered (its set-up and room start ran then).
+    std::uint64_t room_entered_at() const { return entered_at_; }
     const RoomDef* room_def() const;
     double room_width() const;
     double room_height() const;
@@ -167,6 +169,7 @@ private:
     std::string room_;
     std::string pending_room_;
     std::uint64_t frame_ = 0;
+    std::uint64_t entered_at_ = 0;
     std::uint64_t serial_ = 0;
     std::size_t live_count_ = 0;
     std::function<void(const std::string&)> trace_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx/gpu_backend.h"
-#include "platform/gfx/png.h"
+#include "platform/gfx/picture_loader.h"
 #include "platform/gfx/sprite_atlas.h"
 
 namespace lt {
@@ -28,16 +28,6 @@ AlphaMask make_alpha_mask(const std::uint8_t* rgba, int stride_px, int x, int y,
     return m;
 }
 
-namespace {
-
-bool all_opaque(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255) return false;
-    return true;
-}
-
-}  // namespace
-
 BoundingBox mask_bounds(const std::vector<AlphaMask>& masks, int width, int height) {
     int left = width, top = height, right = -1, bottom = -1;
     for (const auto& m : masks)
@@ -54,25 +44,32 @@ BoundingBox mask_bounds(const std::vector<AlphaMask>& masks, int width, int heig
 }
 
 SpriteId SpriteStore::load_png(const std::string& path, int frames, LoadError* error) {
-    Image image;
-    std::string why;
-    if (!read_png(path, image, &why)) {
-        if (error) error->message = path + ": " + why;
+    std::optional<PreparedPicture> ahead = loader_->take(path, frames);
+    PreparedPicture p = ahead ? std::move(*ahead) : prepare_png(path, frames);
+    if (!p.error.empty()) {
+        if (error) error->message = p.error;
         return no_sprite;
     }
-    return add_pixels(path, image.width, image.height, image.rgba, frames);
+    return add_prepared(std::move(p));
 }
 
 SpriteId SpriteStore::add_pixels(const std::string& name, int width, int height,
                                  const std::vector<std::uint8_t>& rgba, int frames) {
-    if (width <= 0 || height <= 0 || width > max_image_side || height > max_image_side ||
-        rgba.size() != static_cast<std::size_t>(width) * height * 4)
-        return no_sprite;
-    frames = std::clamp(frames, 1, width);
+    return add_prepared(prepare_picture(name, width, height, rgba, frames));
+}
+
+SpriteId SpriteStore::add_prepared(PreparedPicture p) {
+    if (!p.error.empty()) return no_sprite;
+    const int width = p.width, height = p.height, frames = p.frames;
+    const std::vector<std::uint8_t>& rgba = p.rgba;
     Sprite s;
-    s.name = name;
+    s.name = p.name;
     s.width = width / frames;
     s.height = height;
+    s.masks = std::move(p.masks);
+    s.bbox = p.bbox;
+    s.visible = p.bbox;
+    s.opaque = p.opaque;
     std::vector<int> pages;
     if (backend_ && atlas_on_ && s.width <= SpriteAtlas::max_side &&
         s.height <= SpriteAtlas::max_side) {
@@ -90,12 +87,6 @@ SpriteId SpriteStore::add_pixels(const std::string& name, int width, int height,
         }
     }
     if (!s.frames.empty()) {
-        for (int f = 0; f < frames; ++f)
-            s.masks.push_back(
-                make_alpha_mask(rgba.data(), width, f * s.width, 0, s.width, s.height));
-        s.bbox = mask_bounds(s.masks, s.width, s.height);
-        s.visible = s.bbox;
-        s.opaque = all_opaque(rgba);
         const SpriteId id = add_frames(std::move(s));
         slots_[id.index].atlas_pages = std::move(pages);
         return id;
@@ -125,19 +116,28 @@ SpriteId SpriteStore::add_pixels(const std::string& name, int width, int height,
         }
         texture = std::make_shared<Texture>(backend_, handle, sheet_w, sheet_h);
     }
-    for (int f = 0; f < frames; ++f) {
+    for (int f = 0; f < frames; ++f)
         s.frames.push_back(
             {texture, f * (s.width + 2 * pad) + pad, pad, s.width, s.height, sheet_w, sheet_h});
-        s.masks.push_back(make_alpha_mask(rgba.data(), width, f * s.width, 0, s.width, s.height));
-    }
-    s.bbox = mask_bounds(s.masks, s.width, s.height);
-    s.visible = s.bbox;
-    s.opaque = all_opaque(rgba);
     return add_frames(std::move(s));
 }
 
 SpriteStore::SpriteStore(GpuBackend* backend)
-    : backend_(backend), atlas_(std::make_unique<SpriteAtlas>(backend)) {}
+    : backend_(backend),
+      atlas_(std::make_unique<SpriteAtlas>(backend)),
+      loader_(std::make_unique<PictureLoader>()) {}
+
+void SpriteStore::load_ahead(const std::string& path, int frames) {
+    loader_->ahead(path, frames);
+}
+
+void SpriteStore::drop_ahead() {
+    loader_->drop();
+}
+
+std::size_t SpriteStore::waiting_ahead() const {
+    return loader_->waiting();
+}
 
 SpriteStore::~SpriteStore() {
     slots_.clear();

@@ -13,6 +13,8 @@
 namespace lt {
 
 class GpuBackend;
+class PictureLoader;
+struct PreparedPicture;
 class SkeletonData;
 class SpriteAtlas;
 
@@ -103,11 +105,18 @@ public:
     SpriteStore& operator=(const SpriteStore&) = delete;
 
     // A PNG file, as `frames` sub-images side by side. On failure returns no_sprite and fills
-    // error.
+    // error. A file asked ahead with the same frames is taken from the worker.
     SpriteId load_png(const std::string& path, int frames = 1, LoadError* error = nullptr);
+    // Reads a file on the worker thread for a later load_png (picture_loader.h).
+    void load_ahead(const std::string& path, int frames = 1);
+    // Forgets the files asked ahead and not loaded yet.
+    void drop_ahead();
+    std::size_t waiting_ahead() const;
     // RGBA pixels, straight alpha, rows top to bottom; no_sprite for a size that does not match.
     SpriteId add_pixels(const std::string& name, int width, int height,
                         const std::vector<std::uint8_t>& rgba, int frames = 1);
+    // A sprite of prepared pixels (picture_loader.h); no_sprite for one with an error.
+    SpriteId add_prepared(PreparedPicture picture);
     // A sprite whose picture is an existing texture region (render targets, atlases).
     SpriteId add_frames(Sprite sprite);
 
@@ -135,6 +144,7 @@ private:
     };
     GpuBackend* backend_;
     std::unique_ptr<SpriteAtlas> atlas_;
+    std::unique_ptr<PictureLoader> loader_;
     bool atlas_on_ = true;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;

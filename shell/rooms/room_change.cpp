@@ -27,6 +27,7 @@ void room_goto_ext(std::string_view room, int type, bool through_free_res) {
         }
     }
     if (through_free_res && world.room() != rm_free_res) {
+        engine().service<SpriteCache>().load_ahead(room);
         auto* carrier = ins_create<free_res_carrier>(1, 1);
         carrier->rmm = std::string(room);
         carrier->transition_type = type;

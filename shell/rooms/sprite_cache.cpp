@@ -9,6 +9,7 @@
 #include "shell/logging.h"
 #include "shell/rooms/asset_manifest.h"
 #include "shell/rooms/gear_sprite.h"
+#include "shell/rooms/room_change.h"
 
 namespace lt {
 
@@ -48,6 +49,7 @@ SpriteId SpriteCache::load(std::string_view path, const std::string& name, bool 
         } else {
             layout = engine_.service<AssetManifest>().picture(path);
             s = store.load_png(file.string(), layout.frames, &error);
+            if (s) note_entry_load(file.string(), layout.frames);
         }
         if (!s && why.empty()) why = error.message;
     }
@@ -66,6 +68,30 @@ SpriteId SpriteCache::load(std::string_view path, const std::string& name, bool 
     named_sprite_cache_[name] = s;
     g().load_res.push_back(s);
     return s;
+}
+
+void SpriteCache::note_entry_load(const std::string& file, int frames) {
+    const World& world = engine_.world();
+    if (world.frame() != world.room_entered_at()) return;
+    std::vector<Picture>& list = entry_pictures_[world.room()];
+    if (world.room() != noted_room_ || world.frame() != noted_frame_) {
+        list.clear();  // a new visit
+        noted_room_ = world.room();
+        noted_frame_ = world.frame();
+    }
+    list.push_back({file, frames});
+}
+
+void SpriteCache::load_ahead(std::string_view room) {
+    SpriteStore& store = engine_.gfx().sprites();
+    store.drop_ahead();
+    for (std::string_view r : {std::string_view(rm_free_res), room})
+        if (auto it = entry_pictures_.find(r); it != entry_pictures_.end())
+            for (const Picture& p : it->second) store.load_ahead(p.file, p.frames);
+}
+
+void SpriteCache::end_ahead() {
+    engine_.gfx().sprites().drop_ahead();
 }
 
 SpriteId spr_gear() {

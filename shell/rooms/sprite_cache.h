@@ -5,12 +5,18 @@
 // which is never deleted. Every other loaded picture is queued in `load_res` and freed at the next
 // room change (FreeRes). A picture takes its frames and origin from the asset manifest (one
 // frame held by its centre when the manifest does not say).
+//
+// Loading ahead: the cache remembers the pictures each room loaded while it was being entered
+// (the last visit's list). When a change begins, `load_ahead` hands those of the pass-through
+// room and of the target to the sprite store's worker, so they are read while the old room still
+// runs; the loads themselves happen where and when they always did.
 
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/sprite.h"
 #include "platform/runtime/engine.h"
@@ -33,8 +39,23 @@ public:
     // then, not at every room that loads it again.
     bool first_load(std::string_view path) { return loaded_.emplace(path).second; }
 
+    // Asks ahead for the pictures rm_free_res and `room` loaded on entry the last time, after
+    // forgetting any earlier request not taken.
+    void load_ahead(std::string_view room);
+    // Forgets the pictures asked ahead and not loaded (the change is over).
+    void end_ahead();
+
 private:
+    struct Picture {
+        std::string file;
+        int frames = 1;
+    };
+    void note_entry_load(const std::string& file, int frames);
+
     Engine& engine_;
+    std::map<std::string, std::vector<Picture>, std::less<>> entry_pictures_;  // by room
+    std::string noted_room_;
+    std::uint64_t noted_frame_ = 0;
     SpriteId gear_;
     std::map<std::string, SpriteId, std::less<>> named_sprite_cache_;
     std::set<std::string, std::less<>> loaded_;

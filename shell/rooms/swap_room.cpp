@@ -49,6 +49,7 @@ void swap_room::on_user_event(int n) {
         pos = 0;
         engine().gfx().set_app_surface_drawing(false);
     } else if (n == 1) {
+        engine().service<SpriteCache>().end_ahead();
         destroy();
     }
 }

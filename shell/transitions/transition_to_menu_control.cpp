@@ -26,6 +26,7 @@ void transition_to_menu_control::on_user_event(int n) {
     World& w = world();
     if (n == 0) {
         g().room_next_ = "rm_menu";
+        engine().service<SpriteCache>().load_ahead("rm_menu");
         for (Entity* e : w.all()) {
             if (e->persistent) continue;
             w.perform(e, {EventKind::RoomEnd, 0});

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
+#include "platform/gfx/gpu_backend.h"
 #include "platform/gfx/png.h"
 #include "shell/rooms/free_res_carrier.h"
 #include "shell/rooms/room_change.h"
@@ -186,6 +188,78 @@ TEST(RoomChange, AScreenshotMidFadeShowsBothRoomsBlended) {
         EXPECT_NEAR(mid_floor[c], (menu[c] + old_floor[c]) / 2.0, 3) << c;
         EXPECT_NEAR(mid_home[c], (menu[c] + old_home[c]) / 2.0, 3) << c;
     }
+}
+
+// One change: each frame's room, carrier and fade progress from the call until the fade has
+// ended, and every run-time picture in the target by name (size, masks, bounding box, pixels).
+struct ChangeRecord {
+    std::vector<std::string> frames;
+    std::map<std::string, std::string> pictures;
+    std::size_t asked_ahead = 0;
+    std::size_t left_on_entry = 0;  // asked ahead and not taken when the target has been entered
+};
+
+ChangeRecord record_change(Harness& h, const std::string& room) {
+    ChangeRecord r;
+    SpriteStore& store = h.engine().gfx().sprites();
+    room_goto_ext(room);
+    r.asked_ahead = store.waiting_ahead();
+    do {
+        h.run_frames(1);
+        std::string f = h.room();
+        if (h.count("free_res_carrier")) f += " carrier";
+        if (auto* s = h.find<swap_room>()) f += " fade " + std::to_string(s->pos);
+        if (h.room() == room && (r.frames.empty() || r.frames.back().rfind(room, 0) != 0))
+            r.left_on_entry = store.waiting_ahead();
+        r.frames.push_back(f);
+    } while ((h.count("swap_room") || h.count("free_res_carrier")) && r.frames.size() < 100);
+    EXPECT_EQ(store.waiting_ahead(), 0u) << "nothing asked ahead outlives the change";
+    for (SpriteId id : g().load_res) {
+        const Sprite* s = store.get(id);
+        if (!s || s->is_skeleton() || s->frames.empty() || !s->frames[0].texture) continue;
+        const SpriteFrame& fr = s->frames[0];
+        const auto px = store.backend()->read_texture_region(fr.texture->handle(), fr.x, fr.y,
+                                                             fr.w, fr.h);
+        std::string d = std::to_string(s->width) + "x" + std::to_string(s->height) + " frames " +
+                        std::to_string(s->frame_count()) + " opaque " +
+                        std::to_string(s->opaque) + " bbox " + std::to_string(s->bbox.left) +
+                        "," + std::to_string(s->bbox.top) + "," + std::to_string(s->bbox.right) +
+                        "," + std::to_string(s->bbox.bottom);
+        for (const AlphaMask& m : s->masks)
+            d += " mask " + std::to_string(std::hash<std::string_view>{}(std::string_view(
+                                reinterpret_cast<const char*>(m.bits.data()), m.bits.size())));
+        d += " pixels " + std::to_string(std::hash<std::string_view>{}(std::string_view(
+                              reinterpret_cast<const char*>(px.data()), px.size())));
+        r.pictures[s->name] = d;
+    }
+    return r;
+}
+
+TEST(RoomChange, PicturesReadAheadKeepTheChangesFramesAndArtAsTheFirstVisit) {
+    HarnessOptions o;
+    o.video = VideoMode::Offscreen;
+    Harness h(o);
+    run_until_settled(h, "rm_menu");
+    const ChangeRecord first = record_change(h, "rm_game_tracing");
+    EXPECT_EQ(first.asked_ahead, 0u) << "nothing is known of a room before its first visit";
+    const ChangeRecord back = record_change(h, "rm_menu");
+    const ChangeRecord again = record_change(h, "rm_game_tracing");
+    const ChangeRecord back_again = record_change(h, "rm_menu");
+    EXPECT_GT(again.asked_ahead, 0u) << "the second visit reads the pictures of the first ahead";
+    EXPECT_GT(back_again.asked_ahead, 0u);
+    EXPECT_LT(again.left_on_entry, again.asked_ahead) << "the set-up took what was read ahead";
+    EXPECT_LT(back_again.left_on_entry, back_again.asked_ahead);
+    EXPECT_EQ(again.frames, first.frames);
+    EXPECT_EQ(back_again.frames, back.frames);
+    // The same pictures where both visits loaded them (a first visit may show a tutorial more).
+    for (const auto& [one, two] : {std::pair{&first, &again}, std::pair{&back, &back_again}})
+        for (const auto& [name, picture] : one->pictures) {
+            if (auto it = two->pictures.find(name); it != two->pictures.end()) {
+                EXPECT_EQ(it->second, picture) << name;
+            }
+        }
+    EXPECT_GT(again.pictures.size(), 3u);
+    EXPECT_TRUE(h.error_lines().empty());
 }
 
 TEST(SpriteCache, LoadsEachNameOncePerRoomAndAgainAfterAChange) {
