@@ -44,6 +44,11 @@ double resident_mib() {
     return kib / 1024;
 }
 
+double texture_mib(Engine& engine) {
+    const GpuBackend* gpu = engine.gfx().gpu();
+    return gpu ? static_cast<double>(gpu->texture_bytes()) / (1024.0 * 1024.0) : 0;
+}
+
 void finish(Engine& engine) {
     if (GpuBackend* gpu = engine.gfx().gpu()) gpu->finish();
 }
@@ -102,6 +107,7 @@ void frame_cost_bench(EngineOptions options) {
     figure("launch_to_settled_menu", settled_ms, "ms");
     figure("launch_to_settled_menu_frames", frames - still, "frames");
     figure("menu_resident_memory", resident_mib(), "MiB");
+    figure("menu_texture_memory", texture_mib(engine), "MiB");
     frame_figures(engine, "menu_still_frame", 300, false);
     frame_figures(engine, "menu_drawn_frame", 60, true);
     // The first visit of a room reads its pictures on the spot; later ones read them ahead.
@@ -124,6 +130,7 @@ void frame_cost_bench(EngineOptions options) {
     figure("room_change_tracing_to_menu_worst_frame", worst_out, "ms");
     for (int i = 0; i < 60; ++i) engine.run_frame();
     figure("menu_resident_memory_after_changes", resident_mib(), "MiB");
+    figure("menu_texture_memory_after_changes", texture_mib(engine), "MiB");
 }
 
 }  // namespace lt::bench

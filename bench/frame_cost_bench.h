@@ -7,10 +7,11 @@
 namespace lt::bench {
 
 // Prints, at 1440 x 810: launch to the settled menu (the first of thirty frames in a row that
-// repeat the last picture); resident memory in the menu; CPU a frame over every thread in the
-// settled menu, as it runs and with every frame drawn again; the wall time of a drawn menu and
-// tracing frame with the GPU finished (one core with LP_NUM_THREADS=0); and the worst
-// main-thread frame of menu -> tracing and tracing -> menu, on the first visit and on later ones.
+// repeat the last picture); resident and texture memory in the menu, at launch and after room
+// changes; CPU a frame over every thread in the settled menu, as it runs and with every frame
+// drawn again; the wall time of a drawn menu and tracing frame with the GPU finished (one core
+// with LP_NUM_THREADS=0); and the worst main-thread frame of menu -> tracing and
+// tracing -> menu, on the first visit and on later ones.
 void frame_cost_bench(EngineOptions options);
 
 }  // namespace lt::bench

@@ -84,6 +84,9 @@ std::uint32_t GpuBackend::create_texture(int w, int h, const std::uint8_t* rgba)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     applied_valid_ = false;
+    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+    texture_sizes_[t] = bytes;
+    texture_bytes_ += bytes;
     return t;
 }
 
@@ -98,6 +101,10 @@ void GpuBackend::free_texture(std::uint32_t texture) {
             }
     GLuint t = texture;
     glDeleteTextures(1, &t);
+    if (auto it = texture_sizes_.find(texture); it != texture_sizes_.end()) {
+        texture_bytes_ -= it->second;
+        texture_sizes_.erase(it);
+    }
     applied_valid_ = false;
 }
 
@@ -153,7 +160,7 @@ std::uint32_t GpuBackend::create_target(int w, int h) {
         log_.debug_output("[gfx] render target " + std::to_string(w) + "x" + std::to_string(h) +
                           " is incomplete");
         glDeleteFramebuffers(1, &r.fbo);
-        glDeleteTextures(1, &r.texture);
+        free_texture(r.texture);
         return 0;
     }
     targets_.push_back(r);

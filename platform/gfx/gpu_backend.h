@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     std::uint32_t create_texture(int w, int h, const std::uint8_t* rgba);
     void free_texture(std::uint32_t texture);
     std::uint32_t white_texture() const { return white_; }
+    // Bytes of every live texture (render targets' included), four a pixel.
+    std::size_t texture_bytes() const { return texture_bytes_; }
     void write_texture(std::uint32_t texture, int w, int h, const std::uint8_t* rgba);
     void write_texture_region(std::uint32_t texture, int x, int y, int w, int h,
                               const std::uint8_t* rgba);
@@ -145,6 +148,8 @@ public:
     static int instances() { return instances_; }
 
 private:
+    std::unordered_map<std::uint32_t, std::size_t> texture_sizes_;
+    std::size_t texture_bytes_ = 0;
     struct TargetRecord {
         std::uint32_t fbo = 0, texture = 0;
         int w = 0, h = 0;

@@ -33,15 +33,21 @@ std::optional<SpriteAtlas::Place> SpriteAtlas::add(const std::uint8_t* rgba, int
     int px = 0, py = 0;
     std::size_t index = 0;
     for (; index < pages_.size(); ++index)
-        if (place(pages_[index], pw, ph, px, py)) break;
+        if (pages_[index].texture && place(pages_[index], pw, ph, px, py)) break;
     if (index == pages_.size()) {
-        if (pages_.size() >= max_pages) return std::nullopt;
-        Page page;
+        // A page whose texture went with its last frame, else a new page.
+        index = static_cast<std::size_t>(
+            std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; }) -
+            pages_.begin());
+        if (index == pages_.size()) {
+            if (pages_.size() >= max_pages) return std::nullopt;
+            pages_.emplace_back();
+        }
         const std::uint32_t handle = backend_->create_texture(page_size, page_size, nullptr);
         if (!handle) return std::nullopt;
+        Page& page = pages_[index];
         page.texture = std::make_shared<Texture>(backend_, handle, page_size, page_size);
-        pages_.push_back(std::move(page));
-        if (!place(pages_.back(), pw, ph, px, py)) return std::nullopt;
+        if (!place(page, pw, ph, px, py)) return std::nullopt;
     }
     std::vector<std::uint8_t> padded(static_cast<std::size_t>(pw) * ph * 4);
     for (int y = 0; y < ph; ++y)
@@ -62,6 +68,7 @@ void SpriteAtlas::release(int index) {
     if (page.live > 0 && --page.live == 0) {
         page.shelves.clear();
         page.next_y = 0;
+        page.texture.reset();  // an empty page holds no memory
     }
 }
 

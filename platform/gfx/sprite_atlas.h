@@ -2,7 +2,7 @@
 // Atlas pages for small pictures: frames of up to 512 x 512 pixels are packed into shared
 // 2048 x 2048 textures (in shelves), so that draws of different sprites go out in one draw call.
 // Each frame gets a one-pixel border copied from its own edge pixels, so filtering never reaches
-// into a neighbour. A page's space comes back when every frame on it is gone (the room change
+// into a neighbour. A page's texture is freed when every frame on it is gone (the room change
 // frees the run-time pictures, so pages empty and refill room by room).
 
 #include <cstdint>
@@ -41,7 +41,7 @@ private:
         int y = 0, h = 0, x = 0;
     };
     struct Page {
-        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Texture> texture;  // none while the page is empty
         std::vector<Shelf> shelves;
         int next_y = 0;
         int live = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/gfx/gpu_backend.h"
 #include "platform/gfx/sprite_atlas.h"
 #include "tests/gfx/gfx_fixture.h"
 
@@ -109,9 +110,13 @@ TEST_F(SceneTest, DrawingASpriteWithNineSliceBordersScalesIntoABox) {
 }
 
 TEST_F(SceneTest, AtlasNeighboursDoNotBleedIntoEachOtherAndPagesComeBack) {
+    auto bytes = [&] { return gfx().gpu()->texture_bytes(); };
+    const std::size_t page_bytes = std::size_t{SpriteAtlas::page_size} * SpriteAtlas::page_size * 4;
+    const std::size_t no_pictures = bytes();
     const SpriteId red = make_sprite(4, 4, [](int, int) { return rgba(255, 0, 0); });
     const SpriteId blue = make_sprite(4, 4, [](int, int) { return rgba(0, 0, 255); });
     const SpriteId big = make_sprite(600, 8, [](int, int) { return rgba(0, 255, 0); });
+    EXPECT_EQ(bytes() - no_pictures, page_bytes + 600 * 8 * 4) << "one page and big's own";
     EXPECT_TRUE(gfx().sprites().get(red)->frames[0].texture ==
                 gfx().sprites().get(blue)->frames[0].texture);
     EXPECT_EQ(gfx().sprites().get(big)->frames[0].texture->width(), 600);  // too big: its own
@@ -134,9 +139,21 @@ TEST_F(SceneTest, AtlasNeighboursDoNotBleedIntoEachOtherAndPagesComeBack) {
     gfx().draw_sprite(blue, 0, 0, 0, {2, 2});
     end_scene(u, "atlas_own_texture");
     EXPECT_TRUE(near(4, 4, rgba(0, 0, 255), 1));
+    const std::size_t before_removal = bytes();
     gfx().sprites().remove(red);
     gfx().sprites().remove(blue);
     EXPECT_EQ(gfx().sprites().atlas_pages_in_use(), 0u);
+    EXPECT_EQ(before_removal - bytes(), page_bytes + 4 * 4 * 4)
+        << "the emptied page and blue's own texture are freed";
+    // The emptied page serves again, as new.
+    const std::size_t empty = bytes();
+    const SpriteId green = make_sprite(4, 4, [](int, int) { return rgba(0, 255, 0); });
+    EXPECT_EQ(bytes() - empty, page_bytes);
+    const TargetId v = begin_scene(8, 8, c_black);
+    gfx().draw_sprite(green, 0, 0, 0, {2, 2});
+    end_scene(v, "atlas_page_again");
+    EXPECT_TRUE(near(4, 4, rgba(0, 255, 0), 1));
+    EXPECT_TRUE(near(0, 0, rgba(0, 255, 0), 1));
 }
 
 struct BlendCase {

@@ -262,6 +262,29 @@ TEST(RoomChange, PicturesReadAheadKeepTheChangesFramesAndArtAsTheFirstVisit) {
     EXPECT_TRUE(h.error_lines().empty());
 }
 
+TEST(SpriteCache, ARoomsPicturesLeaveNoTextureBehindWhenItEnds) {
+    // Forty pictures of 500 x 500 fill two atlas pages and more (sixteen a page).
+    DotAssets assets;
+    const std::vector<std::uint8_t> rgba(500 * 500 * 4, 120);
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(write_png(assets.dir / "UI" / ("big" + std::to_string(i) + ".png"), 500, 500,
+                              rgba.data()));
+    Harness h(in_menu(assets, VideoMode::Offscreen));
+    run_until_settled(h, "rm_menu");
+    const GpuBackend& gpu = *h.engine().gfx().gpu();
+    const std::size_t menu = gpu.texture_bytes();
+    room_goto_ext("rm_menu_map");
+    run_until_settled(h, "rm_menu_map");
+    const std::size_t map = gpu.texture_bytes();
+    for (int i = 0; i < 40; ++i)
+        loadSprite("UI/big" + std::to_string(i) + ".png", "spr_big" + std::to_string(i));
+    EXPECT_GE(gpu.texture_bytes() - map, std::size_t{2} * 2048 * 2048 * 4);
+    room_goto_ext("rm_menu");
+    run_until_settled(h, "rm_menu");
+    h.run_frames(2);
+    EXPECT_EQ(gpu.texture_bytes(), menu) << "the menu holds what it held before";
+}
+
 TEST(SpriteCache, LoadsEachNameOncePerRoomAndAgainAfterAChange) {
     DotAssets assets;
     Harness h(in_menu(assets));
