@@ -110,7 +110,8 @@ void strip_panel(Canvas& c) {
     rimmed_panel(c, white, rgb(0xfdfdff), rgb(0xe6f2ff));
 }
 
-// The animated icon's frame: a sunny badge round the app's icon, with a star in its corner.
+// The animated icon's frame: a sunny badge round the app's icon, with a star in its corner. Its
+// card shows a friendly "abc" where no app icon is hung on the slot.
 void icon_frame(Canvas& c) {
     cairo_t* cr = c.cr();
     const double s = c.width(), r = s / 2;
@@ -118,8 +119,14 @@ void icon_frame(Canvas& c) {
     vertical_gradient(cr, 0, s, yellow, orange);
     cairo_fill(cr);
     rounded_rect(cr, r - 140, r - 140, 280, 280, 56);
-    set_color(cr, white);
+    vertical_gradient(cr, r - 140, r + 140, white, lighten(sky, 0.6));
     cairo_fill(cr);
+    StickerStyle style;
+    style.top = lighten(pink, 0.3);
+    style.bottom = pink;
+    style.outline = darken(pink, 0.45);
+    style.outline_width = 12;
+    sticker_text(cr, "abc", fit_text_size("abc", 220, 150), r, r, style);
 }
 
 void corner_star(Canvas& c) {
