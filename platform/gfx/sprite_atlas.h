@@ -1,9 +1,15 @@
 #pragma once
 // Atlas pages for small pictures: frames of up to 512 x 512 pixels are packed into shared
-// 2048 x 2048 textures (in shelves), so that draws of different sprites go out in one draw call.
-// Each frame gets a one-pixel border copied from its own edge pixels, so filtering never reaches
-// into a neighbour. A page's texture is freed when every frame on it is gone (the room change
-// frees the run-time pictures, so pages empty and refill room by room).
+// textures (in shelves), so that draws of different sprites go out in one draw call. Each frame
+// gets a one-pixel border copied from its own edge pixels, so filtering never reaches into a
+// neighbour. A page's texture is freed when every frame on it is gone (the room change frees the
+// run-time pictures, so pages empty and refill room by room).
+//
+// Pages are small, so the last one a room starts wastes little: a software renderer keeps every
+// texel of a texture in memory, and the menu's pictures take a quarter of a 2048 x 2048 page.
+// A page holds two rows of two of the largest framed pictures (1028 x 1028, 4 MiB). Pages never
+// grow: a frame's texture coordinates are kept by some users (skeleton attachments, frozen
+// meshes), so a page keeps the size it was made with.
 
 #include <cstdint>
 #include <memory>
@@ -17,9 +23,9 @@ class Texture;
 
 class SpriteAtlas {
 public:
-    static constexpr int page_size = 2048;
     static constexpr int max_side = 512;
-    static constexpr std::size_t max_pages = 16;
+    static constexpr int page_size = 2 * (max_side + 2);
+    static constexpr std::size_t max_pages = 64;
 
     explicit SpriteAtlas(GpuBackend* backend) : backend_(backend) {}
     ~SpriteAtlas();

@@ -156,6 +156,29 @@ TEST_F(SceneTest, AtlasNeighboursDoNotBleedIntoEachOtherAndPagesComeBack) {
     EXPECT_TRUE(near(0, 0, rgba(0, 255, 0), 1));
 }
 
+TEST_F(SceneTest, APageTakesFourOfTheLargestPicturesAndALaterOneGetsANewPage) {
+    auto bytes = [&] { return gfx().gpu()->texture_bytes(); };
+    const std::size_t page_bytes = std::size_t{SpriteAtlas::page_size} * SpriteAtlas::page_size * 4;
+    const std::size_t no_pictures = bytes();
+    constexpr int side = SpriteAtlas::max_side;
+    const Pixel colours[5] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255),
+                              rgba(255, 255, 0), rgba(255, 0, 255)};
+    std::vector<SpriteId> ids;
+    for (const Pixel& c : colours) ids.push_back(make_sprite(side, side, [&](int, int) { return c; }));
+    auto texture = [&](int i) { return gfx().sprites().get(ids[i])->frames[0].texture; };
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(texture(i), texture(0)) << "picture " << i;
+    EXPECT_NE(texture(4), texture(0));
+    EXPECT_EQ(bytes() - no_pictures, 2 * page_bytes);
+    EXPECT_EQ(gfx().sprites().atlas_pages_in_use(), 2u);
+    // Each draws its own colour to its edges, the neighbours on the page not bleeding in.
+    const TargetId t = begin_scene(50, 10, c_black);
+    for (int i = 0; i < 5; ++i) gfx().draw_sprite(ids[i], 0, i * 10, 0, {10.0 / side, 10.0 / side});
+    end_scene(t, "atlas_largest_pictures");
+    for (int i = 0; i < 5; ++i)
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{9, 9}, std::pair{0, 9}, std::pair{9, 0}})
+            EXPECT_TRUE(near(i * 10 + x, y, colours[i], 1)) << "picture " << i;
+}
+
 struct BlendCase {
     const char* name;
     Blend mode;

@@ -9,6 +9,7 @@
 
 #include "platform/gfx/gpu_backend.h"
 #include "platform/gfx/png.h"
+#include "platform/gfx/sprite_atlas.h"
 #include "shell/rooms/free_res_carrier.h"
 #include "shell/rooms/room_change.h"
 #include "shell/rooms/sprite_cache.h"
@@ -227,7 +228,8 @@ ChangeRecord record_change(Harness& h, const std::string& room) {
                         "," + std::to_string(s->bbox.bottom);
         for (const AlphaMask& m : s->masks)
             d += " mask " + std::to_string(std::hash<std::string_view>{}(std::string_view(
-                                reinterpret_cast<const char*>(m.bits.data()), m.bits.size())));
+                                reinterpret_cast<const char*>(m.bits.data()),
+                                m.bits.size() * sizeof(m.bits[0]))));
         d += " pixels " + std::to_string(std::hash<std::string_view>{}(std::string_view(
                               reinterpret_cast<const char*>(px.data()), px.size())));
         r.pictures[s->name] = d;
@@ -263,7 +265,7 @@ TEST(RoomChange, PicturesReadAheadKeepTheChangesFramesAndArtAsTheFirstVisit) {
 }
 
 TEST(SpriteCache, ARoomsPicturesLeaveNoTextureBehindWhenItEnds) {
-    // Forty pictures of 500 x 500 fill two atlas pages and more (sixteen a page).
+    // Forty pictures of 500 x 500 fill ten atlas pages (four a page).
     DotAssets assets;
     const std::vector<std::uint8_t> rgba(500 * 500 * 4, 120);
     for (int i = 0; i < 40; ++i)
@@ -278,7 +280,8 @@ TEST(SpriteCache, ARoomsPicturesLeaveNoTextureBehindWhenItEnds) {
     const std::size_t map = gpu.texture_bytes();
     for (int i = 0; i < 40; ++i)
         loadSprite("UI/big" + std::to_string(i) + ".png", "spr_big" + std::to_string(i));
-    EXPECT_GE(gpu.texture_bytes() - map, std::size_t{2} * 2048 * 2048 * 4);
+    const std::size_t page = std::size_t{SpriteAtlas::page_size} * SpriteAtlas::page_size * 4;
+    EXPECT_GE(gpu.texture_bytes() - map, 10 * page);
     room_goto_ext("rm_menu");
     run_until_settled(h, "rm_menu");
     h.run_frames(2);
