@@ -1,6 +1,7 @@
 #include "platform/gfx/sprite.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/gfx/gpu_backend.h"
 #include "platform/gfx/picture_loader.h"
@@ -19,13 +20,19 @@ AlphaMask make_alpha_mask(const std::uint8_t* rgba, int stride_px, int x, int y,
     AlphaMask m;
     m.width = w;
     m.height = h;
-    m.bits.resize(static_cast<std::size_t>(w) * h);
+    m.bits.assign((static_cast<std::size_t>(w) * h + 63) / 64, 0);
     for (int py = 0; py < h; ++py)
         for (int px = 0; px < w; ++px) {
             const std::size_t src = (static_cast<std::size_t>(y + py) * stride_px + (x + px)) * 4;
-            m.bits[static_cast<std::size_t>(py) * w + px] = rgba[src + 3] > 0 ? 1 : 0;
+            if (rgba[src + 3] > 0) m.set(px, py);
         }
     return m;
+}
+
+long AlphaMask::count() const {
+    long n = 0;
+    for (std::uint64_t word : bits) n += std::popcount(word);
+    return n;
 }
 
 BoundingBox mask_bounds(const std::vector<AlphaMask>& masks, int width, int height) {

@@ -53,13 +53,24 @@ struct SpriteFrame {
     int sheet_w = 0, sheet_h = 0;  // size of the whole picture the frame lies in (0: the texture's)
 };
 
+// Where a frame is opaque enough to be hit: one bit a pixel, rows top to bottom, packed one after
+// the other (a sprite keeps its masks for as long as it lives, so they are kept small).
 struct AlphaMask {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> bits;  // one byte per pixel: 1 where the picture is opaque enough
+    std::vector<std::uint64_t> bits;
+
     bool at(int px, int py) const {
         if (px < 0 || py < 0 || px >= width || py >= height) return false;
-        return bits[static_cast<std::size_t>(py) * width + px] != 0;
+        const std::size_t i = static_cast<std::size_t>(py) * width + px;
+        return (bits[i / 64] >> (i % 64)) & 1;
     }
+    void set(int px, int py) {
+        const std::size_t i = static_cast<std::size_t>(py) * width + px;
+        bits[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+    // The opaque pixels.
+    long count() const;
+    bool operator==(const AlphaMask&) const = default;
 };
 
 struct NineSlice {

@@ -148,5 +148,38 @@ TEST_F(HeadlessTest, MissingAndBrokenPicturesAreErrorsAndGoodOnesKeepTheirMasks)
     EXPECT_FALSE(gfx().sprites().exists(s));
 }
 
+TEST_F(HeadlessTest, MasksAnswerEveryPixelAsItsOpacitySays) {
+    // Frames whose rows do not fill whole 64-pixel words, so a pixel's bit runs across rows.
+    struct Case {
+        int frame_w, height, frames;
+    };
+    for (const Case c : {Case{67, 5, 3}, Case{1, 1, 1}, Case{64, 2, 2}, Case{13, 29, 4}}) {
+        const int w = c.frame_w * c.frames;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * c.height * 4, 200);
+        auto alpha = [&](int x, int y) -> std::uint8_t {
+            return (x * 7 + y * 13) % 5 == 0 ? 0 : (x + y) % 3 == 0 ? 1 : 255;
+        };
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < w; ++x) px[(static_cast<std::size_t>(y) * w + x) * 4 + 3] = alpha(x, y);
+        const SpriteId s = gfx().sprites().add_pixels("pattern", w, c.height, px, c.frames);
+        const Sprite* sp = gfx().sprites().get(s);
+        ASSERT_NE(sp, nullptr);
+        for (int f = 0; f < c.frames; ++f) {
+            const AlphaMask& m = sp->masks[static_cast<std::size_t>(f)];
+            long opaque = 0;
+            for (int y = -1; y <= c.height; ++y)
+                for (int x = -1; x <= c.frame_w; ++x) {
+                    const bool inside = x >= 0 && y >= 0 && x < c.frame_w && y < c.height;
+                    const bool want = inside && alpha(f * c.frame_w + x, y) > 0;
+                    opaque += want;
+                    ASSERT_EQ(m.at(x, y), want) << c.frame_w << " frame " << f << " at " << x
+                                                << "," << y;
+                }
+            EXPECT_EQ(m.count(), opaque);
+        }
+        gfx().sprites().remove(s);
+    }
+}
+
 }  // namespace
 }  // namespace lt::test

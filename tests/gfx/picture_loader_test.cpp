@@ -22,7 +22,7 @@ void expect_same(const PreparedPicture& a, const PreparedPicture& b, const std::
     EXPECT_EQ(a.frames, b.frames) << what;
     EXPECT_EQ(a.rgba, b.rgba) << what;
     ASSERT_EQ(a.masks.size(), b.masks.size()) << what;
-    for (std::size_t f = 0; f < a.masks.size(); ++f) EXPECT_EQ(a.masks[f].bits, b.masks[f].bits);
+    for (std::size_t f = 0; f < a.masks.size(); ++f) EXPECT_EQ(a.masks[f], b.masks[f]);
     EXPECT_EQ(a.bbox.left, b.bbox.left) << what;
     EXPECT_EQ(a.bbox.right, b.bbox.right) << what;
     EXPECT_EQ(a.bbox.top, b.bbox.top) << what;

@@ -359,9 +359,7 @@ TEST_F(HeadlessTextTest, TextMeasuresAndBecomesASpriteWithAMaskWithoutAGpu) {
     EXPECT_GT(sp->bbox.left, 0);
     EXPECT_LT(sp->bbox.right, w);
     EXPECT_FALSE(sp->masks[0].at(0, 0));
-    long opaque = 0;
-    for (auto b : sp->masks[0].bits) opaque += b;
-    EXPECT_GT(opaque, 100);
+    EXPECT_GT(sp->masks[0].count(), 100);
 }
 
 }  // namespace

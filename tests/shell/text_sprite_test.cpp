@@ -32,8 +32,7 @@ std::vector<char32_t> code_points(const std::string& s) {
 // Opaque pixels of a sprite.
 long ink(const Sprite& s) {
     long sum = 0;
-    for (const AlphaMask& m : s.masks)
-        for (std::uint8_t b : m.bits) sum += b;
+    for (const AlphaMask& m : s.masks) sum += m.count();
     return sum;
 }
 
