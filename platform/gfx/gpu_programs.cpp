@@ -142,6 +142,10 @@ std::uint32_t GpuBackend::link_program(const std::string& fragment_source, std::
     glAttachShader(id, vs);
     glAttachShader(id, fs);
     glLinkProgram(id);
+    // Detached, the shaders go at once: an attached one would keep its compiled form (hundreds
+    // of KiB on a software renderer) as long as the program lives.
+    glDetachShader(id, vs);
+    glDetachShader(id, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

@@ -9,8 +9,13 @@ namespace lt {
 Video* Video::acquire(VideoMode mode, int width, int height, std::string* error) {
     static Video* shared = nullptr;
     if (shared) {
-        SDL_SetWindowSize(shared->window_, width, height);
-        SDL_GL_GetDrawableSize(shared->window_, &shared->width_, &shared->height_);
+        if (mode == VideoMode::Offscreen) {
+            shared->width_ = width;
+            shared->height_ = height;
+        } else {
+            SDL_SetWindowSize(shared->window_, width, height);
+            SDL_GL_GetDrawableSize(shared->window_, &shared->width_, &shared->height_);
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
@@ -28,11 +33,18 @@ Video* Video::acquire(VideoMode mode, int width, int height, std::string* error)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Nothing is depth-tested or stencilled: a buffer for either would be memory for nothing
+    // (a software renderer keeps every one of its pixels).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (mode == VideoMode::Window) flags |= SDL_WINDOW_RESIZABLE;
+    // An offscreen run draws its window into a framebuffer of its own (GpuBackend), so the
+    // surface SDL makes only carries the context and is kept as small as it can be.
+    const bool offscreen = mode == VideoMode::Offscreen;
     std::unique_ptr<Video> v(new Video());
     v->window_ = SDL_CreateWindow("Letter Trail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width, height, flags);
+                                  offscreen ? 1 : width, offscreen ? 1 : height, flags);
     if (!v->window_) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -43,7 +55,12 @@ Video* Video::acquire(VideoMode mode, int width, int height, std::string* error)
         return nullptr;
     }
     if (mode == VideoMode::Window) SDL_GL_SetSwapInterval(1);
-    SDL_GL_GetDrawableSize(v->window_, &v->width_, &v->height_);
+    if (offscreen) {
+        v->width_ = width;
+        v->height_ = height;
+    } else {
+        SDL_GL_GetDrawableSize(v->window_, &v->width_, &v->height_);
+    }
     shared = v.release();
     return shared;
 }
