@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/gfx/gpu_backend.h"
 #include "platform/runtime/entity_list.h"
 #include "platform/runtime/video.h"
@@ -29,6 +33,19 @@ double percentile(std::vector<double> v, double p) {
 
 double max_of(const std::vector<double>& v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// Half a second after a room is entered its fade is over and the pictures read ahead for it are
+// taken or dropped: what the change freed is then all free.
+constexpr std::uint64_t heap_trim_delay = 30;
+
+// glibc keeps freed memory in its heaps for later use; a room change frees megabytes of
+// pictures, decoding buffers and the old room's entities, scattered between live blocks, which
+// would stay with the process for good. Trimming hands every free page back to the system.
+void give_back_heap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -185,8 +202,11 @@ void Engine::run_frame() {
     if (gfx_->end_frame() && video_) video_->swap();
     const auto t2 = clock::now();
 
+    const bool entering = w.room_change_pending();
     w.apply_room_change();
     w.collect_garbage();
+    if (entering) heap_trim_frame_ = w.frame() + heap_trim_delay;
+    else if (w.frame() == heap_trim_frame_) give_back_heap();
     const auto t3 = clock::now();
     if (options_.frame_stats) {
         stats_.update_ms.push_back(

@@ -114,6 +114,8 @@ private:
     FrameStats stats_;
     bool resized_ = false;
     bool window_closed_ = false;
+    // The frame in which the memory freed by the last room change goes back to the system.
+    std::uint64_t heap_trim_frame_ = 0;
 };
 
 // The running engine.
