@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "shell/hooks.h"
 #include "shell/logging.h"
+#include "shell/rooms/asset_manifest.h"
 #include "shell/rooms/room_change.h"
 #include "shell/rooms/sprite_cache.h"
 #include "shell/settings/settings.h"
@@ -16,8 +17,16 @@
 #include "shell/view/setup_view.h"
 
 namespace lt {
+namespace {
+
+constexpr const char* logo_file = "UI/logo.png";
+
+}  // namespace
 
 void start_control::on_create() {
+    // The logo's file is decoded on the picture worker while the saved maps are read and written.
+    engine().gfx().sprites().load_ahead(engine().asset(logo_file).string(),
+                                        engine().service<AssetManifest>().picture(logo_file).frames);
     call_hook(hooks().start_analytics, "start_analytics");
     setup_view();
     g().remote_init = false;
@@ -25,7 +34,7 @@ void start_control::on_create() {
     const Device& device = engine().device();
     assets_init = !device.is_android();
     startupset();
-    logo = loadSprite("UI/logo.png", "spr_logo");
+    logo = loadSprite(logo_file, "spr_logo");
     image_index = 0;
     image_speed = 1;
 
