@@ -39,6 +39,16 @@ double max_of(const std::vector<double>& v) {
 // taken or dropped: what the change freed is then all free.
 constexpr std::uint64_t heap_trim_delay = 30;
 
+// Blocks of 128 KiB and more (pictures, their decoding buffers, the renderer's textures) get
+// mappings of their own, which go back to the system when freed. glibc would otherwise raise
+// that threshold to the largest block freed so far, and later pictures would land in the heap
+// and leave holes in it when their room ends.
+void tune_heap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 // glibc keeps freed memory in its heaps for later use; a room change frees megabytes of
 // pictures, decoding buffers and the old room's entities, scattered between live blocks, which
 // would stay with the process for good. Trimming hands every free page back to the system.
@@ -70,6 +80,7 @@ std::string FrameStats::summary() const {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (current_engine) throw std::logic_error("only one engine may run at a time");
     current_engine = this;
+    tune_heap();
     if (options_.save_dir.empty()) options_.save_dir = default_save_dir();
     files_ = std::make_unique<Files>(options_.save_dir, log_);
     log_.set_crash_log_path(files_->path_of("crash_log.txt"));
