@@ -8,6 +8,18 @@
 #include "platform/gfx/sprite_atlas.h"
 
 namespace lt {
+namespace {
+
+// Gives the atlas back the places of a sprite's frames (`pages`: the page of each frame).
+void release_frames(SpriteAtlas& atlas, const Sprite& sprite, std::vector<int>& pages) {
+    for (std::size_t f = 0; f < pages.size() && f < sprite.frames.size(); ++f) {
+        const SpriteFrame& fr = sprite.frames[f];
+        atlas.release(pages[f], fr.x, fr.y, fr.w);
+    }
+    pages.clear();
+}
+
+}  // namespace
 
 Texture::Texture(GpuBackend* backend, std::uint32_t handle, int width, int height)
     : backend_(backend), handle_(handle), width_(width), height_(height) {}
@@ -88,8 +100,7 @@ SpriteId SpriteStore::add_prepared(PreparedPicture p) {
             pages.push_back(place->page);
         }
         if (static_cast<int>(s.frames.size()) != frames) {  // the atlas is full: no atlas
-            for (int page : pages) atlas_->release(page);
-            pages.clear();
+            release_frames(*atlas_, s, pages);
             s.frames.clear();
         }
     }
@@ -160,18 +171,21 @@ bool SpriteStore::ensure_own_texture(SpriteId id) {
     if (!s) return false;
     Slot& slot = slots_[id.index];
     if (!backend_ || slot.atlas_pages.empty()) return true;
+    std::vector<std::vector<std::uint8_t>> pixels;
+    for (const SpriteFrame& fr : s->frames)
+        pixels.push_back(fr.texture ? backend_->read_texture_region(fr.texture->handle(), fr.x,
+                                                                    fr.y, fr.w, fr.h)
+                                    : std::vector<std::uint8_t>{});
+    release_frames(*atlas_, *s, slot.atlas_pages);
     for (std::size_t f = 0; f < s->frames.size(); ++f) {
         SpriteFrame& fr = s->frames[f];
         if (!fr.texture) continue;
-        const auto px = backend_->read_texture_region(fr.texture->handle(), fr.x, fr.y, fr.w, fr.h);
         fr.texture = std::make_shared<Texture>(
-            backend_, backend_->create_texture(fr.w, fr.h, px.data()), fr.w, fr.h);
+            backend_, backend_->create_texture(fr.w, fr.h, pixels[f].data()), fr.w, fr.h);
         fr.x = fr.y = 0;
         fr.sheet_w = fr.w;
         fr.sheet_h = fr.h;
     }
-    for (int page : slot.atlas_pages) atlas_->release(page);
-    slot.atlas_pages.clear();
     return true;
 }
 
@@ -204,9 +218,8 @@ Sprite* SpriteStore::get_mutable(SpriteId id) {
 void SpriteStore::remove(SpriteId id) {
     if (!get(id)) return;
     Slot& slot = slots_[id.index];
+    release_frames(*atlas_, *slot.sprite, slot.atlas_pages);
     slot.sprite.reset();
-    for (int page : slot.atlas_pages) atlas_->release(page);
-    slot.atlas_pages.clear();
     ++slot.generation;
     free_.push_back(id.index);
     --live_;

@@ -9,10 +9,27 @@ namespace lt {
 
 SpriteAtlas::~SpriteAtlas() = default;
 
+namespace {
+
+// A shelf takes pictures of its height or a little lower, so little height is wasted.
+bool fits_height(int shelf_h, int h) {
+    return shelf_h >= h && shelf_h <= h + h / 2 + 8;
+}
+
+}  // namespace
+
 bool SpriteAtlas::place(Page& page, int w, int h, int& x, int& y) {
+    for (auto g = page.gaps.begin(); g != page.gaps.end(); ++g) {
+        if (!fits_height(g->h, h) || g->w < w) continue;
+        x = g->x;
+        y = g->y;
+        g->x += w;
+        g->w -= w;
+        if (g->w == 0) page.gaps.erase(g);
+        return true;
+    }
     for (Shelf& s : page.shelves) {
-        // A shelf takes pictures of its height or a little lower, so little height is wasted.
-        if (s.h < h || s.h > h + h / 2 + 8 || page_size - s.x < w) continue;
+        if (!fits_height(s.h, h) || page_size - s.x < w) continue;
         x = s.x;
         y = s.y;
         s.x += w;
@@ -62,14 +79,37 @@ std::optional<SpriteAtlas::Place> SpriteAtlas::add(const std::uint8_t* rgba, int
     return Place{page.texture, px + 1, py + 1, static_cast<int>(index)};
 }
 
-void SpriteAtlas::release(int index) {
+void SpriteAtlas::release(int index, int fx, int fy, int w) {
     if (index < 0 || index >= static_cast<int>(pages_.size())) return;
     Page& page = pages_[static_cast<std::size_t>(index)];
-    if (page.live > 0 && --page.live == 0) {
+    if (page.live <= 0) return;
+    if (--page.live == 0) {
         page.shelves.clear();
+        page.gaps.clear();
         page.next_y = 0;
         page.texture.reset();  // an empty page holds no memory
+        return;
     }
+    // The frame's padded run of its shelf.
+    const int x = fx - 1, y = fy - 1, pw = w + 2;
+    const auto shelf = std::find_if(page.shelves.begin(), page.shelves.end(),
+                                    [&](const Shelf& s) { return s.y == y; });
+    if (shelf == page.shelves.end()) return;
+    Gap gap{x, y, pw, shelf->h};
+    // Joined with the gaps it touches; a gap that reaches the shelf's end shortens the shelf.
+    for (auto g = page.gaps.begin(); g != page.gaps.end();) {
+        if (g->y == y && (g->x + g->w == gap.x || gap.x + gap.w == g->x)) {
+            gap.w += g->w;
+            gap.x = std::min(gap.x, g->x);
+            g = page.gaps.erase(g);
+        } else {
+            ++g;
+        }
+    }
+    if (gap.x + gap.w == shelf->x)
+        shelf->x = gap.x;
+    else
+        page.gaps.push_back(gap);
 }
 
 std::size_t SpriteAtlas::pages_in_use() const {

@@ -179,6 +179,41 @@ TEST_F(SceneTest, APageTakesFourOfTheLargestPicturesAndALaterOneGetsANewPage) {
             EXPECT_TRUE(near(i * 10 + x, y, colours[i], 1)) << "picture " << i;
 }
 
+TEST_F(SceneTest, TheRoomGonePicturesLeaveOnAPageTakesLaterOnes) {
+    // A full page keeps one picture (one that outlives its room) and loses three: the room they
+    // leave takes pictures as large and smaller ones before any new page is made.
+    auto bytes = [&] { return gfx().gpu()->texture_bytes(); };
+    constexpr int side = SpriteAtlas::max_side;
+    auto picture = [&](int w, const Pixel& c) {
+        return make_sprite(w, side, [=](int, int) { return c; });
+    };
+    std::vector<SpriteId> first;
+    for (int i = 0; i < 4; ++i) first.push_back(picture(side, rgba(255, 0, 0)));
+    const auto page = gfx().sprites().get(first[0])->frames[0].texture;
+    for (int i = 1; i < 4; ++i) gfx().sprites().remove(first[static_cast<std::size_t>(i)]);
+    const std::size_t held = bytes();
+    const Pixel colours[4] = {rgba(0, 255, 0), rgba(0, 0, 255), rgba(255, 255, 0),
+                              rgba(0, 255, 255)};
+    const SpriteId later[4] = {picture(side, colours[0]), picture(side / 2, colours[1]),
+                               picture(side / 2 - 2, colours[2]), picture(side, colours[3])};
+    for (SpriteId id : later) EXPECT_EQ(gfx().sprites().get(id)->frames[0].texture, page);
+    EXPECT_EQ(bytes(), held) << "no new page";
+    EXPECT_EQ(gfx().sprites().atlas_pages_in_use(), 1u);
+    const SpriteId more = picture(8, rgba(255, 255, 255));
+    EXPECT_NE(gfx().sprites().get(more)->frames[0].texture, page) << "the page is full again";
+    const TargetId t = begin_scene(50, 10, c_black);
+    const SpriteId drawn[5] = {first[0], later[0], later[1], later[2], later[3]};
+    const Pixel want[5] = {rgba(255, 0, 0), colours[0], colours[1], colours[2], colours[3]};
+    for (int i = 0; i < 5; ++i) {
+        const Sprite* sp = gfx().sprites().get(drawn[i]);
+        gfx().draw_sprite(drawn[i], 0, i * 10, 0, {10.0 / sp->width, 10.0 / side});
+    }
+    end_scene(t, "atlas_room_reused");
+    for (int i = 0; i < 5; ++i)
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{9, 9}, std::pair{0, 9}, std::pair{9, 0}})
+            EXPECT_TRUE(near(i * 10 + x, y, want[i], 1)) << "picture " << i;
+}
+
 struct BlendCase {
     const char* name;
     Blend mode;
