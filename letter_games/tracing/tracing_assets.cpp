@@ -1,12 +1,30 @@
 #include "letter_games/tracing/tracing_assets.h"
 
+#include "letter_games/tracing/stroke_lookup.h"
 #include "letter_games/tracing/stroke_tables.h"
+#include "shell/globals.h"
 #include "shell/rooms/sprite_cache.h"
 
 namespace lt {
 
+namespace {
+
+constexpr const char* item_path = "games/tracing/object.json";
+constexpr const char* character_path = "character/character_green_1.json";
+constexpr const char* touch_area_path = "games/tracing/touch_area.png";
+
+std::string letter_path(std::string_view letter) {
+    return "games/tracing/letters/" + std::string(letter) + ".png";
+}
+
+std::string big_item_path(std::string_view word) {
+    return "games/tracing/objects/" + std::string(word) + ".png";
+}
+
+}  // namespace
+
 SpriteId load_tracing_letter(std::string_view letter) {
-    return load_sprite("symbol_spr", "games/tracing/letters/" + std::string(letter) + ".png");
+    return load_sprite("symbol_spr", letter_path(letter));
 }
 
 std::string tracing_background_path(int symbol_color) {
@@ -22,12 +40,11 @@ SpriteId load_tracing_background(int symbol_color) {
 }
 
 SpriteId load_tracing_item(std::string_view word) {
-    return load_sprite("spr_item_" + std::string(word), "games/tracing/object.json");
+    return load_sprite("spr_item_" + std::string(word), item_path);
 }
 
 SpriteId load_tracing_big_item(std::string_view word) {
-    const std::string w(word);
-    return load_sprite("spr_big_item_" + w, "games/tracing/objects/" + w + ".png");
+    return load_sprite("spr_big_item_" + std::string(word), big_item_path(word));
 }
 
 SpriteId load_tracing_part(std::string_view letter, int index) {
@@ -37,7 +54,7 @@ SpriteId load_tracing_part(std::string_view letter, int index) {
 }
 
 SpriteId load_tracing_character() {
-    return load_sprite("character_anim", "character/character_green_1.json");
+    return load_sprite("character_anim", character_path);
 }
 
 SpriteId load_tracing_basket() {
@@ -55,7 +72,20 @@ SpriteId load_tracing_drop_effect() {
 SpriteId load_tracing_glow() { return load_sprite("spr_glow", "games/tracing/glow/glow.json"); }
 
 SpriteId load_tracing_touch_area() {
-    return load_sprite("spr_tracing_touch_area", "games/tracing/touch_area.png");
+    return load_sprite("spr_tracing_touch_area", touch_area_path);
+}
+
+std::vector<std::string> tracing_entry_files() {
+    const std::string& letter = g().current_letter;
+    return {"UI/buttons/btn_rect.png",  // the home button
+            "UI/icons/home.png",
+            letter_path(letter),
+            tracing_background_path(get_symbol_color(letter)),
+            item_path,
+            big_item_path(get_item_for_symbol(letter)),
+            "background/spr_bg_main_menu.png",  // the menu's background behind every room
+            character_path,
+            touch_area_path};
 }
 
 std::string tracing_skin(std::string_view letter) { return "skin_" + std::string(letter); }

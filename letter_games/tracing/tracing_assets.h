@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/sprite.h"
 
@@ -23,6 +24,11 @@ SpriteId load_tracing_basket_glow();
 SpriteId load_tracing_drop_effect();
 SpriteId load_tracing_glow();
 SpriteId load_tracing_touch_area();
+
+// The files entering rm_game_tracing loads for the current letter (the set-up and its first
+// frames, the home button and the background behind every room included), read ahead by a
+// change to the room.
+std::vector<std::string> tracing_entry_files();
 
 // The skin of a letter in the basket and item skeletons.
 std::string tracing_skin(std::string_view letter);

@@ -1,6 +1,7 @@
 #include "letter_games/tracing/tracing_registration.h"
 
 #include "letter_games/tracing/blackout.h"
+#include "letter_games/tracing/tracing_assets.h"
 #include "letter_games/tracing/tracing_basket.h"
 #include "letter_games/tracing/tracing_character.h"
 #include "letter_games/tracing/tracing_controller.h"
@@ -10,6 +11,7 @@
 #include "letter_games/tracing/tracing_replay.h"
 #include "letter_games/tracing/tracing_show_item.h"
 #include "platform/runtime/engine.h"
+#include "shell/rooms/sprite_cache.h"
 
 namespace lt {
 
@@ -25,6 +27,7 @@ void register_tracing(Engine& engine) {
     types.add<blackout>();
     types.add<tracing_replay>();
     engine.rooms().add_layout("rm_game_tracing", {"tracing_controller", -100, -100, 0});
+    engine.service<SpriteCache>().name_entry_files("rm_game_tracing", tracing_entry_files);
 }
 
 }  // namespace lt

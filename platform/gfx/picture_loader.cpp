@@ -49,6 +49,23 @@ PreparedPicture prepare_png(const std::string& path, int frames) {
     return prepare_picture(path, image.width, image.height, std::move(image.rgba), frames);
 }
 
+namespace {
+
+std::string picture_key(const std::string& path, int frames) {
+    return "picture " + std::to_string(frames) + " " + path;
+}
+
+int default_workers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
+}
+
+}  // namespace
+
+PictureLoader::PictureLoader() : PictureLoader(default_workers()) {}
+
+PictureLoader::PictureLoader(int workers) : worker_count_(std::max(1, workers)) {}
+
 PictureLoader::~PictureLoader() {
     {
         std::lock_guard lock(mutex_);
@@ -56,41 +73,56 @@ PictureLoader::~PictureLoader() {
         jobs_.clear();
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& t : workers_) t.join();
 }
 
-void PictureLoader::ahead(const std::string& path, int frames) {
+void PictureLoader::ahead(const std::string& key, Read read) {
     {
         std::lock_guard lock(mutex_);
+        auto same = std::find_if(jobs_.begin(), jobs_.end(),
+                                 [&](const auto& j) { return j->key == key; });
+        if (same != jobs_.end()) {
+            ++(*same)->wanted;
+            return;
+        }
         auto job = std::make_shared<Job>();
-        job->path = path;
-        job->frames = frames;
+        job->key = key;
+        job->read = std::move(read);
         jobs_.push_back(std::move(job));
-        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        while (static_cast<int>(workers_.size()) < worker_count_)
+            workers_.emplace_back([this] { work(); });
     }
     wake_.notify_one();
 }
 
-std::optional<PreparedPicture> PictureLoader::take(const std::string& path, int frames) {
-    std::shared_ptr<Job> job;
-    bool read_here = false;
-    {
-        std::unique_lock lock(mutex_);
-        auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const auto& j) {
-            return j->path == path && j->frames == frames;
-        });
-        if (it == jobs_.end()) return std::nullopt;
-        job = *it;
-        jobs_.erase(it);
-        if (job->started) {
-            finished_.wait(lock, [&] { return job->done; });
-        } else {
-            job->started = true;  // the worker skips it
-            read_here = true;
-        }
+std::optional<std::any> PictureLoader::take(const std::string& key) {
+    std::unique_lock lock(mutex_);
+    auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const auto& j) { return j->key == key; });
+    if (it == jobs_.end()) return std::nullopt;
+    std::shared_ptr<Job> job = *it;
+    if (!job->started) {
+        job->started = true;  // no worker begins it
+        lock.unlock();
+        std::any result = job->read();
+        lock.lock();
+        job->result = std::move(result);
+        job->done = true;
+        finished_.notify_all();
     }
-    if (read_here) return prepare_png(path, frames);
+    finished_.wait(lock, [&] { return job->done; });
+    if (--job->wanted > 0) return job->result;
+    if (auto at = std::find(jobs_.begin(), jobs_.end(), job); at != jobs_.end()) jobs_.erase(at);
     return std::move(job->result);
+}
+
+void PictureLoader::ahead(const std::string& path, int frames) {
+    ahead(picture_key(path, frames), [path, frames] { return std::any(prepare_png(path, frames)); });
+}
+
+std::optional<PreparedPicture> PictureLoader::take(const std::string& path, int frames) {
+    std::optional<std::any> got = take(picture_key(path, frames));
+    if (!got) return std::nullopt;
+    return std::any_cast<PreparedPicture>(std::move(*got));
 }
 
 void PictureLoader::drop() {
@@ -100,22 +132,23 @@ void PictureLoader::drop() {
 
 std::size_t PictureLoader::waiting() const {
     std::lock_guard lock(mutex_);
-    return jobs_.size();
+    std::size_t n = 0;
+    for (const auto& j : jobs_) n += static_cast<std::size_t>(j->wanted);
+    return n;
 }
 
 void PictureLoader::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] {
-            return stop_ || std::any_of(jobs_.begin(), jobs_.end(),
-                                        [](const auto& j) { return !j->started; });
-        });
+        auto unstarted = [&] {
+            return std::find_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return !j->started; });
+        };
+        wake_.wait(lock, [&] { return stop_ || unstarted() != jobs_.end(); });
         if (stop_) return;
-        std::shared_ptr<Job> job = *std::find_if(jobs_.begin(), jobs_.end(),
-                                                 [](const auto& j) { return !j->started; });
+        std::shared_ptr<Job> job = *unstarted();
         job->started = true;
         lock.unlock();
-        PreparedPicture result = prepare_png(job->path, job->frames);
+        std::any result = job->read();
         lock.lock();
         job->result = std::move(result);
         job->done = true;

@@ -1,13 +1,16 @@
 #pragma once
-// Reads PNG pictures ahead of their use on one worker thread: decoding and the CPU side of a
-// picture (alpha masks, bounding box, opacity) happen there, so that the frame that makes the
-// sprite only uploads it. `ahead` queues a file; `take` hands its result over, waiting while the
-// worker is on it, or reads it on the spot when the worker has not begun it; a file never asked
-// ahead is not the loader's (`take` gives nothing). The worker starts with the first request.
+// Reads files ahead of their use on a few worker threads: a picture's decoding and its CPU side
+// (alpha masks, bounding box, opacity), a skeleton's JSON and atlas pages, so that the frame that
+// makes the sprite only uploads it. `ahead` queues a read under a key; `take` hands its result
+// over, waiting while a worker is on it, or reads it on the spot when none has begun it; a key
+// never asked ahead is not the loader's (`take` gives nothing). A key asked again before it is
+// taken is read once and handed out once per request. The workers start with the first request.
 
+#include <any>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,33 +41,45 @@ PreparedPicture prepare_png(const std::string& path, int frames);
 
 class PictureLoader {
 public:
-    PictureLoader() = default;
+    // Runs on a worker, or on the taker's thread: it must touch nothing shared.
+    using Read = std::function<std::any()>;
+
+    // Up to four workers, fewer on a machine with fewer cores.
+    PictureLoader();
+    explicit PictureLoader(int workers);
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
+    void ahead(const std::string& key, Read read);
+    // The result read for the key (the oldest request), or none when it was not asked.
+    std::optional<std::any> take(const std::string& key);
+
+    // A PNG file as `frames` frames.
     void ahead(const std::string& path, int frames);
-    // The picture asked ahead for this path and frame count (the oldest such request), or none.
     std::optional<PreparedPicture> take(const std::string& path, int frames);
-    // Forgets every request not taken; a picture the worker is reading is thrown away.
+
+    // Forgets every request not taken; a read a worker is on is thrown away.
     void drop();
     // Requests not taken yet, finished or not.
     std::size_t waiting() const;
 
 private:
     struct Job {
-        std::string path;
-        int frames = 1;
+        std::string key;
+        Read read;
+        int wanted = 1;  // requests for the key not taken yet
         bool started = false, done = false;
-        PreparedPicture result;
+        std::any result;
     };
     void work();
 
+    const int worker_count_;
     mutable std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    std::deque<std::shared_ptr<Job>> jobs_;  // every request not taken, in asking order
+    std::deque<std::shared_ptr<Job>> jobs_;  // every key not taken, in asking order
     bool stop_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace lt

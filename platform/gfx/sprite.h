@@ -123,6 +123,8 @@ public:
     // Forgets the files asked ahead and not loaded yet.
     void drop_ahead();
     std::size_t waiting_ahead() const;
+    // The worker threads that read pictures and skeletons ahead.
+    PictureLoader& read_ahead() { return *loader_; }
     // RGBA pixels, straight alpha, rows top to bottom; no_sprite for a size that does not match.
     SpriteId add_pixels(const std::string& name, int width, int height,
                         const std::vector<std::uint8_t>& rgba, int frames = 1);

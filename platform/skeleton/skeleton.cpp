@@ -4,6 +4,7 @@
 #include "platform/skeleton/skeleton.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "platform/core/log.h"
+#include "platform/gfx/picture_loader.h"
 #include "platform/skeleton/skeleton_atlas.h"
 #include "platform/skeleton/skeleton_loader.h"
 #include "platform/skeleton/skeleton_pose.h"
@@ -99,14 +101,23 @@ void build_setup_mesh(SkeletonData& data) {
     skel::build_mesh(data, pose, world, active.bones, set, tints, data.setup_mesh);
 }
 
-}  // namespace
+// What loading a skeleton reads without the GPU: the parsed file, its atlas and, with `decode`,
+// the atlas pages' pixels. Touches nothing shared, so it may run on a loading thread.
+struct SkeletonFile {
+    std::string error;  // why the skeleton cannot be loaded; nothing else is then set
+    skel::Json root;
+    std::optional<skel::Atlas> atlas;
+    std::vector<Image> pages;
+    std::string tried;  // where an atlas was looked for, when none was found
+};
 
-std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, SpriteStore& store,
-                                                  std::string* error, Log* log,
-                                                  const std::string& atlas_path) {
-    auto failed = [&](const std::string& why) -> std::shared_ptr<const SkeletonData> {
-        if (error) *error = json_path + ": " + why;
-        return nullptr;
+SkeletonFile read_skeleton_file(const std::string& json_path, const std::string& atlas_path,
+                                bool decode) {
+    SkeletonFile f;
+    auto failed = [&](std::string why) {
+        SkeletonFile failure;
+        failure.error = std::move(why);
+        return failure;
     };
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(json_path, ec);
@@ -116,26 +127,51 @@ std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, 
     if (!in) return failed("cannot read the file");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!nesting_within(text, max_nesting)) return failed("JSON nested too deeply");
-    skel::Json root;
     try {
-        root = skel::Json::parse(text);
+        f.root = skel::Json::parse(text);
     } catch (const std::exception& e) {
         return failed(std::string("not JSON: ") + e.what());
     }
+    const auto atlas_file =
+        atlas_path.empty() ? find_atlas(json_path, f.tried) : std::filesystem::path(atlas_path);
+    if (atlas_file) {
+        f.atlas.emplace();
+        std::string why;
+        if (!skel::read_atlas(*atlas_file, decode, *f.atlas, f.pages, &why)) return failed(why);
+    }
+    return f;
+}
+
+std::string ahead_key(const std::string& json_path) { return "skeleton " + json_path; }
+
+}  // namespace
+
+void read_skeleton_ahead(const std::string& json_path, SpriteStore& store) {
+    const bool decode = store.backend() != nullptr;
+    store.read_ahead().ahead(ahead_key(json_path), [json_path, decode] {
+        return std::any(read_skeleton_file(json_path, {}, decode));
+    });
+}
+
+std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, SpriteStore& store,
+                                                  std::string* error, Log* log,
+                                                  const std::string& atlas_path) {
+    auto failed = [&](const std::string& why) -> std::shared_ptr<const SkeletonData> {
+        if (error) *error = json_path + ": " + why;
+        return nullptr;
+    };
+    std::optional<std::any> ahead;
+    if (atlas_path.empty()) ahead = store.read_ahead().take(ahead_key(json_path));
+    SkeletonFile file = ahead ? std::any_cast<SkeletonFile>(std::move(*ahead))
+                              : read_skeleton_file(json_path, atlas_path, store.backend() != nullptr);
+    if (!file.error.empty()) return failed(file.error);
     auto data = std::make_shared<SkeletonData>();
     data->file = json_path;
-    std::optional<skel::Atlas> atlas;
-    std::string tried;
-    const auto atlas_file =
-        atlas_path.empty() ? find_atlas(json_path, tried) : std::filesystem::path(atlas_path);
-    if (atlas_file) {
-        atlas.emplace();
-        std::string why;
-        if (!skel::load_atlas(*atlas_file, store.backend(), *atlas, &why)) return failed(why);
-    }
-    skel::SkeletonLoader loader(*data, atlas ? &*atlas : nullptr, tried);
+    std::optional<skel::Atlas>& atlas = file.atlas;
+    if (atlas) skel::upload_atlas_pages(*atlas, file.pages, store.backend());
+    skel::SkeletonLoader loader(*data, atlas ? &*atlas : nullptr, file.tried);
     try {
-        loader.read(root);
+        loader.read(file.root);
         if (atlas) data->pages = std::move(atlas->pages);
         build_setup_mesh(*data);
         const SkeletonBounds& b = data->setup_mesh.bounds;

@@ -75,10 +75,15 @@ class SkeletonData;
 // Loads "file.json" with its atlas (`atlas_path`, or the one found as listed above). Returns
 // null and fills error on failure; an error for a missing atlas names the files tried. Without
 // a GPU the pages are only checked (their sizes read), not decoded. What the file holds beyond
-// what is played is written to `log` in one line, each skipped part named.
+// what is played is written to `log` in one line, each skipped part named. A file read ahead
+// (read_skeleton_ahead) is taken from the loader.
 std::shared_ptr<const SkeletonData> load_skeleton(const std::string& json_path, SpriteStore& store,
                                                   std::string* error, Log* log = nullptr,
                                                   const std::string& atlas_path = {});
+
+// Reads the file ahead on the sprite store's loader (its JSON parsed, its atlas read and the
+// atlas's pages decoded), for a later load_skeleton of the same path without an atlas path.
+void read_skeleton_ahead(const std::string& json_path, SpriteStore& store);
 
 // A sprite that stands for the skeleton (named `name`, else by its path): its size, origin and
 // bounding box are those of the setup pose; drawing the sprite draws the setup pose. No sprite

@@ -209,8 +209,8 @@ bool parse_atlas(std::string_view text, Atlas& out, std::string* error) {
     return true;
 }
 
-bool load_atlas(const std::filesystem::path& file, GpuBackend* backend, Atlas& out,
-                std::string* error) {
+bool read_atlas(const std::filesystem::path& file, bool decode, Atlas& out,
+                std::vector<Image>& pixels, std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         if (error) *error = "missing atlas " + file.string();
@@ -228,20 +228,19 @@ bool load_atlas(const std::filesystem::path& file, GpuBackend* backend, Atlas& o
         return false;
     }
     const std::filesystem::path dir = file.parent_path();
+    pixels.clear();
     for (AtlasPage& page : out.pages) {
         const std::filesystem::path png = dir / page.file;
         auto fail = [&](const std::string& what) {
             if (error) *error = png.string() + ": " + what;
             return false;
         };
-        if (backend) {
+        if (decode) {
             Image image;
             if (!read_png(png, image, &why)) return fail(why);
             page.width = image.width;
             page.height = image.height;
-            page.texture = std::make_shared<Texture>(
-                backend, backend->create_texture(image.width, image.height, image.rgba.data()),
-                image.width, image.height);
+            pixels.push_back(std::move(image));
         } else {
             int w = 0, h = 0, comp = 0;
             std::error_code ec;  // a page name the system refuses (too long, say) is no file
@@ -263,6 +262,17 @@ bool load_atlas(const std::filesystem::path& file, GpuBackend* backend, Atlas& o
         }
     }
     return true;
+}
+
+void upload_atlas_pages(Atlas& atlas, std::vector<Image>& pixels, GpuBackend* backend) {
+    if (!backend) return;
+    for (std::size_t i = 0; i < atlas.pages.size() && i < pixels.size(); ++i) {
+        const Image& image = pixels[i];
+        atlas.pages[i].texture = std::make_shared<Texture>(
+            backend, backend->create_texture(image.width, image.height, image.rgba.data()),
+            image.width, image.height);
+    }
+    pixels.clear();
 }
 
 }  // namespace lt::skel

@@ -40,6 +40,7 @@ SpriteId SpriteCache::load(std::string_view path, const std::string& name, bool 
     PictureLayout layout;
     if (path.find(".json") != std::string_view::npos) {
         s = load_animation(path);
+        if (s) note_entry_load(engine_.asset(path).string(), 0);
         if (!s) why = "not a readable skeleton";
     } else {
         const std::filesystem::path file = engine_.asset(path);
@@ -72,22 +73,47 @@ SpriteId SpriteCache::load(std::string_view path, const std::string& name, bool 
 
 void SpriteCache::note_entry_load(const std::string& file, int frames) {
     const World& world = engine_.world();
-    if (world.frame() != world.room_entered_at()) return;
-    std::vector<Picture>& list = entry_pictures_[world.room()];
-    if (world.room() != noted_room_ || world.frame() != noted_frame_) {
+    if (world.frame() >= world.room_entered_at() + entry_frames) return;
+    std::vector<EntryFile>& list = last_entries_[world.room()];
+    if (world.room() != noted_room_ || world.room_entered_at() != noted_entry_) {
         list.clear();  // a new visit
         noted_room_ = world.room();
-        noted_frame_ = world.frame();
+        noted_entry_ = world.room_entered_at();
     }
     list.push_back({file, frames});
+}
+
+void SpriteCache::name_entry_files(std::string room, EntryFiles files) {
+    named_entries_[std::move(room)] = std::move(files);
+}
+
+std::vector<SpriteCache::EntryFile> SpriteCache::ahead_files(std::string_view room) {
+    auto named = named_entries_.find(room);
+    if (named == named_entries_.end()) return last_entry(room);
+    std::vector<EntryFile> out;
+    for (const std::string& path : named->second()) {
+        const bool skeleton = path.find(".json") != std::string::npos;
+        out.push_back({engine_.asset(path).string(),
+                       skeleton ? 0 : engine_.service<AssetManifest>().picture(path).frames});
+    }
+    return out;
+}
+
+std::vector<SpriteCache::EntryFile> SpriteCache::last_entry(std::string_view room) const {
+    auto it = last_entries_.find(room);
+    return it == last_entries_.end() ? std::vector<EntryFile>{} : it->second;
 }
 
 void SpriteCache::load_ahead(std::string_view room) {
     SpriteStore& store = engine_.gfx().sprites();
     store.drop_ahead();
     for (std::string_view r : {std::string_view(rm_free_res), room})
-        if (auto it = entry_pictures_.find(r); it != entry_pictures_.end())
-            for (const Picture& p : it->second) store.load_ahead(p.file, p.frames);
+        for (const EntryFile& f : ahead_files(r)) {
+            if (f.frames == 0)
+                read_skeleton_ahead(f.path, store);
+            else
+                store.load_ahead(f.path, f.frames);
+        }
 }
 
 void SpriteCache::end_ahead() {

@@ -6,12 +6,14 @@
 // room change (FreeRes). A picture takes its frames and origin from the asset manifest (one
 // frame held by its centre when the manifest does not say).
 //
-// Loading ahead: the cache remembers the pictures each room loaded while it was being entered
-// (the last visit's list). When a change begins, `load_ahead` hands those of the pass-through
-// room and of the target to the sprite store's worker, so they are read while the old room still
-// runs; the loads themselves happen where and when they always did.
+// Loading ahead: when a change begins, `load_ahead` hands the files the pass-through room and the
+// target will load on entry (their first `entry_frames` frames) to the sprite store's loader, so
+// they are read while the old room still runs; the loads themselves happen where and when they
+// always did. A room may name those files itself, from the game's state at the call (so its first
+// visit is read ahead too); for any other room the cache remembers what its last entry loaded.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -39,23 +41,37 @@ public:
     // then, not at every room that loads it again.
     bool first_load(std::string_view path) { return loaded_.emplace(path).second; }
 
-    // Asks ahead for the pictures rm_free_res and `room` loaded on entry the last time, after
-    // forgetting any earlier request not taken.
+    // Loads within this many frames of a room's entry count as its entry's (the cross-fade's).
+    static constexpr std::uint64_t entry_frames = 10;
+
+    // A file a room's entry loads: its full path; `frames` of a picture, 0 for a skeleton.
+    struct EntryFile {
+        std::string path;
+        int frames = 1;
+        bool operator==(const EntryFile&) const = default;
+    };
+    // `files` gives the paths (relative to the asset folder) that entering `room` now would load.
+    using EntryFiles = std::function<std::vector<std::string>()>;
+    void name_entry_files(std::string room, EntryFiles files);
+    // The files a change to `room` reads ahead now: the ones it names, else its last entry's.
+    std::vector<EntryFile> ahead_files(std::string_view room);
+    // What the last entry of `room` loaded, in loading order.
+    std::vector<EntryFile> last_entry(std::string_view room) const;
+
+    // Asks ahead for the files of rm_free_res and of `room`, after forgetting any earlier request
+    // not taken.
     void load_ahead(std::string_view room);
     // Forgets the pictures asked ahead and not loaded (the change is over).
     void end_ahead();
 
 private:
-    struct Picture {
-        std::string file;
-        int frames = 1;
-    };
     void note_entry_load(const std::string& file, int frames);
 
     Engine& engine_;
-    std::map<std::string, std::vector<Picture>, std::less<>> entry_pictures_;  // by room
+    std::map<std::string, EntryFiles, std::less<>> named_entries_;
+    std::map<std::string, std::vector<EntryFile>, std::less<>> last_entries_;
     std::string noted_room_;
-    std::uint64_t noted_frame_ = 0;
+    std::uint64_t noted_entry_ = 0;
     SpriteId gear_;
     std::map<std::string, SpriteId, std::less<>> named_sprite_cache_;
     std::set<std::string, std::less<>> loaded_;

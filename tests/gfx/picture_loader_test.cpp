@@ -1,10 +1,15 @@
-// Pictures read ahead on the worker thread come out exactly as pictures read on the spot, whether
-// the worker finished them, is on them or never began them; requests are matched by file and
-// frame count, and forgotten ones are never handed out.
+// Pictures read ahead on the worker threads come out exactly as pictures read on the spot, whether
+// a worker finished them, is on them or never began them, with one worker or several; requests
+// are matched by file and frame count, a file asked twice is read once, and forgotten requests
+// are never handed out.
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/gfx/picture_loader.h"
 #include "platform/gfx/png.h"
@@ -70,9 +75,11 @@ protected:
 
 TEST_F(PictureLoaderTest, PicturesAskedAheadAreThePicturesReadOnTheSpot) {
     // Taken in asking order, in reverse order (the last ones are not begun yet and are read by
-    // the taker), and as soon as asked (the worker is on it).
+    // the taker), and as soon as asked (a worker is on it); by one worker and by four.
+    for (const int workers : {1, 4})
     for (const char* order : {"in order", "reversed", "at once"}) {
-        PictureLoader loader;
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        PictureLoader loader(workers);
         std::vector<std::optional<PreparedPicture>> got(files_.size());
         if (std::string(order) == "at once") {
             for (std::size_t i = 0; i < files_.size(); ++i) {
@@ -120,6 +127,31 @@ TEST_F(PictureLoaderTest, OnlyWhatWasAskedIsHandedOutOncePerRequest) {
     loader.ahead(files_[0].path, 1);
     ASSERT_TRUE(loader.take(files_[0].path, 1));
     loader.ahead(files_[3].path, 1);
+}
+
+TEST(PictureLoader, AKeyAskedAgainBeforeItIsTakenIsReadOnceForEveryRequest) {
+    // Taken at once (by the taker or a worker, whichever begins first) and after the workers
+    // have had time to finish it.
+    for (const bool settle : {false, true}) {
+        SCOPED_TRACE(settle ? "taken late" : "taken at once");
+        PictureLoader loader(2);
+        std::atomic<int> reads = 0;
+        auto read = [&] {
+            ++reads;
+            return std::any(std::string(1000, 'x'));
+        };
+        loader.ahead("k", read);
+        loader.ahead("k", read);
+        EXPECT_EQ(loader.waiting(), 2u);
+        if (settle) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (int i = 0; i < 2; ++i) {
+            const std::optional<std::any> got = loader.take("k");
+            ASSERT_TRUE(got);
+            EXPECT_EQ(std::any_cast<std::string>(*got), std::string(1000, 'x'));
+        }
+        EXPECT_FALSE(loader.take("k")) << "two requests, two hand-outs";
+        EXPECT_EQ(reads, 1) << "one read";
+    }
 }
 
 TEST(PreparePicture, PixelsThatDoNotMatchTheirSizeAreAnError) {

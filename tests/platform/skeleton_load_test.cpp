@@ -1,5 +1,6 @@
 // Skeleton files that are broken in every way we can think of are refused with a message, and
-// never crash or hang; features we read but do not play are named in one log line.
+// never crash or hang, whether read on the spot or ahead on the loader; a skeleton read ahead is
+// the skeleton read on the spot; features we read but do not play are named in one log line.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/gfx/gpu_backend.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -40,6 +43,18 @@ public:
 private:
     fs::path dir_;
 };
+
+// Loads the file read ahead on the store's loader: null exactly when `on_the_spot` is, with the
+// same error.
+std::shared_ptr<const lt::SkeletonData> load_ahead(const fs::path& file, lt::SpriteStore& store,
+                                                   const std::string& on_the_spot) {
+    lt::read_skeleton_ahead(file.string(), store);
+    std::string error;
+    auto data = lt::load_skeleton(file.string(), store, &error);
+    EXPECT_EQ(error, on_the_spot) << "read ahead";
+    EXPECT_EQ(store.waiting_ahead(), 0u);
+    return data;
+}
 
 std::string read_text(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -210,6 +225,7 @@ TEST(SkeletonLoad, MalformedFilesAreRefusedWithAReason) {
         std::string error;
         EXPECT_EQ(lt::load_skeleton(file.string(), store, &error), nullptr);
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(load_ahead(file, store, error), nullptr);
         EXPECT_EQ(lt::load_skeleton_sprite(file.string(), store), lt::no_sprite);
     }
     EXPECT_EQ(store.count(), 0u);
@@ -222,12 +238,12 @@ TEST(SkeletonLoad, AMissingOrBrokenAtlasOrPageIsRefused) {
         std::string error;
         EXPECT_EQ(lt::load_skeleton(f.path("hero.json").string(), store, &error), nullptr);
         EXPECT_NE(error.find(message), std::string::npos) << error;
+        EXPECT_EQ(load_ahead(f.path("hero.json"), store, error), nullptr);
     };
     {
+        SCOPED_TRACE("no file");
         CaseFolder f;
-        std::string error;
-        EXPECT_EQ(lt::load_skeleton(f.path("hero.json").string(), store, &error), nullptr);
-        EXPECT_NE(error.find("missing file"), std::string::npos) << error;
+        refused(f, "missing file");
     }
     {
         SCOPED_TRACE("no atlas");
@@ -289,6 +305,64 @@ TEST(SkeletonLoad, AMissingOrBrokenAtlasOrPageIsRefused) {
         refused(f, c.message);
     }
     EXPECT_EQ(store.count(), 0u);
+}
+
+// With a GPU the loader decodes the atlas pages ahead and the load only uploads them: the same
+// bones, slots, animations, setup triangles and page pixels as a load on the spot; a broken page
+// is refused the same way.
+TEST(SkeletonLoad, ASkeletonReadAheadIsTheSkeletonReadOnTheSpot) {
+    lt::test::HarnessOptions o;
+    o.video = lt::VideoMode::Offscreen;
+    o.start = false;
+    o.register_types = [](lt::Engine&) {};
+    lt::test::Harness h(o);
+    lt::SpriteStore& store = h.engine().gfx().sprites();
+    lt::GpuBackend* gpu = store.backend();
+    ASSERT_TRUE(gpu);
+    auto pixels = [&](const lt::SkeletonData& d) {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const lt::skel::AtlasPage& p : d.pages)
+            out.push_back(p.texture ? gpu->read_texture_region(p.texture->handle(), 0, 0, p.width,
+                                                               p.height)
+                                    : std::vector<std::uint8_t>{});
+        return out;
+    };
+    for (const char* name : {"hero.json", "shot.json"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const auto spot = lt::load_skeleton(fixture(name).string(), store, &error);
+        ASSERT_TRUE(spot) << error;
+        const auto ahead = load_ahead(fixture(name), store, "");
+        ASSERT_TRUE(ahead);
+        EXPECT_EQ(ahead->bones.size(), spot->bones.size());
+        EXPECT_EQ(ahead->slots.size(), spot->slots.size());
+        EXPECT_EQ(lt::skeleton_animation_names(*ahead), lt::skeleton_animation_names(*spot));
+        EXPECT_EQ(lt::skeleton_skin_names(*ahead), lt::skeleton_skin_names(*spot));
+        const lt::skel::PosedMesh &a = ahead->setup_mesh, &b = spot->setup_mesh;
+        ASSERT_EQ(a.vertices.size(), b.vertices.size());
+        for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+            EXPECT_EQ(a.vertices[i].x, b.vertices[i].x) << i;
+            EXPECT_EQ(a.vertices[i].y, b.vertices[i].y) << i;
+            EXPECT_EQ(a.vertices[i].u, b.vertices[i].u) << i;
+            EXPECT_EQ(a.vertices[i].v, b.vertices[i].v) << i;
+        }
+        ASSERT_EQ(a.runs.size(), b.runs.size());
+        for (std::size_t i = 0; i < a.runs.size(); ++i) {
+            EXPECT_TRUE(a.runs[i].texture) << "run " << i << " draws from an uploaded page";
+            EXPECT_EQ(a.runs[i].first, b.runs[i].first);
+            EXPECT_EQ(a.runs[i].count, b.runs[i].count);
+        }
+        ASSERT_EQ(ahead->pages.size(), spot->pages.size());
+        EXPECT_EQ(pixels(*ahead), pixels(*spot));
+    }
+    CaseFolder f;
+    f.copy("hero.json");
+    f.copy("hero.atlas");
+    f.write("hero.png", "\x89PNG\r\n\x1a\nbroken");
+    std::string error;
+    EXPECT_EQ(lt::load_skeleton(f.path("hero.json").string(), store, &error), nullptr);
+    EXPECT_NE(error.find("hero.png"), std::string::npos) << error;
+    EXPECT_EQ(load_ahead(f.path("hero.json"), store, error), nullptr);
 }
 
 // An export often shares one atlas between several skeleton files.

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "platform/gfx/gpu_backend.h"
 #include "platform/gfx/png.h"
@@ -243,11 +246,13 @@ TEST(RoomChange, PicturesReadAheadKeepTheChangesFramesAndArtAsTheFirstVisit) {
     Harness h(o);
     run_until_settled(h, "rm_menu");
     const ChangeRecord first = record_change(h, "rm_game_tracing");
-    EXPECT_EQ(first.asked_ahead, 0u) << "nothing is known of a room before its first visit";
+    EXPECT_GT(first.asked_ahead, 0u) << "tracing names its files: its first visit reads ahead";
+    EXPECT_LT(first.left_on_entry, first.asked_ahead);
     const ChangeRecord back = record_change(h, "rm_menu");
     const ChangeRecord again = record_change(h, "rm_game_tracing");
     const ChangeRecord back_again = record_change(h, "rm_menu");
-    EXPECT_GT(again.asked_ahead, 0u) << "the second visit reads the pictures of the first ahead";
+    EXPECT_GT(again.asked_ahead, 0u);
+    EXPECT_GT(back.asked_ahead, 0u) << "the menu's files are those of its last entry";
     EXPECT_GT(back_again.asked_ahead, 0u);
     EXPECT_LT(again.left_on_entry, again.asked_ahead) << "the set-up took what was read ahead";
     EXPECT_LT(back_again.left_on_entry, back_again.asked_ahead);
@@ -261,6 +266,35 @@ TEST(RoomChange, PicturesReadAheadKeepTheChangesFramesAndArtAsTheFirstVisit) {
             }
         }
     EXPECT_GT(again.pictures.size(), 3u);
+    EXPECT_TRUE(h.error_lines().empty());
+}
+
+// Tracing names the files its entry loads, for the current letter, so that a run's first visit is
+// read ahead too: for letters of every colour they are exactly what entering the room loaded.
+TEST(RoomChange, TracingNamesTheFilesItsEntryLoads) {
+    HarnessOptions o;
+    o.video = VideoMode::Offscreen;
+    Harness h(o);
+    run_until_settled(h, "rm_menu");
+    SpriteCache& cache = h.engine().service<SpriteCache>();
+    auto sorted = [](std::vector<SpriteCache::EntryFile> files) {
+        std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.path, a.frames) < std::tie(b.path, b.frames);
+        });
+        return files;
+    };
+    std::set<std::string> backgrounds;
+    for (const char* letter : {"a", "s", "t", "o", "x"}) {
+        SCOPED_TRACE(letter);
+        g().current_letter = letter;
+        const auto named = sorted(cache.ahead_files("rm_game_tracing"));
+        record_change(h, "rm_game_tracing");
+        EXPECT_EQ(sorted(cache.last_entry("rm_game_tracing")), named);
+        for (const auto& f : named)
+            if (f.path.find("background/bg_") != std::string::npos) backgrounds.insert(f.path);
+        record_change(h, "rm_menu");
+    }
+    EXPECT_EQ(backgrounds.size(), 3u) << "letters of every colour";
     EXPECT_TRUE(h.error_lines().empty());
 }
 
