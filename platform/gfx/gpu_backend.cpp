@@ -42,6 +42,7 @@ GpuBackend::GpuBackend(Log& log) : log_(log) {
 GpuBackend::~GpuBackend() {
     --instances_;
     if (window_.fbo) targets_.push_back(window_);
+    free_kept_target();
     for (auto& t : targets_) {
         if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
         if (t.texture) glDeleteTextures(1, &t.texture);

@@ -19,6 +19,13 @@
 // drops what was drawn into it before (nothing of it would show), and a one-to-one opaque copy
 // of a render target becomes a framebuffer blit (a plain copy on a software rasteriser). The
 // default program is also built with its flags as constants, so no pixel pays for the branches.
+//
+// Kept picture: the game picture's commands of a frame usually begin with what the last frame
+// began with (the background and whatever else stands still). The picture after the longest
+// such run is kept in a target of its own; a later frame that begins with exactly those commands
+// copies the kept picture instead of drawing them again (gpu_kept_picture.cpp). The run starts
+// from a clear or a full cover, reads no render target and no vertex buffer, and a texture it
+// reads being written or freed forgets the picture.
 
 #include <array>
 #include <cstdint>
@@ -225,6 +232,28 @@ private:
     std::unordered_set<std::uint32_t> shown_textures_;  // textures the last frame sent reads
     std::unordered_set<std::uint32_t> frame_textures_;  // textures this frame reads
 
+    // The kept picture of the game picture's first commands (gpu_kept_picture.cpp).
+    struct Kept {
+        TargetRecord target;
+        // The commands it shows, as recorded, and the textures they read.
+        std::vector<std::uint8_t> commands;
+        std::unordered_set<std::uint32_t> textures;
+        bool valid = false;
+        bool used = false;  // this frame showed it or keeps it anew
+    };
+    Kept kept_;
+    // How the frame's first commands are sent: the first `shown` bytes come from the kept
+    // picture, and the picture after the first `keep_at` bytes is kept (0: neither).
+    struct KeptPlan {
+        std::size_t shown = 0, keep_at = 0;
+    };
+    KeptPlan plan_;
+    // The frame's first commands go into the game picture (and were restarted by a full opaque
+    // cover); the last frame's first commands, as recorded.
+    bool first_open_ = false;
+    bool first_covered_ = false;
+    std::vector<std::uint8_t> last_first_;
+
     // GL's side.
     State applied_;
     std::uint32_t applied_program_ = 0;  // the GL program in use
@@ -252,6 +281,25 @@ private:
     void before_change(std::uint32_t texture);
     // Sends the recorded commands GL has not had yet.
     void send();
+
+    // Kept picture (gpu_kept_picture.cpp). The end of the command at `at`.
+    const std::uint8_t* command_end(const std::uint8_t* at) const;
+    // The textures the command at `at` reads (a draw's, a shader's samplers).
+    std::vector<std::uint32_t> textures_read(const std::uint8_t* at) const;
+    bool is_target_texture(std::uint32_t texture) const;
+    // How much of `commands` (whole commands) a kept picture may show: up to the first command
+    // that differs from `other` or reads what may change unseen (a target, a vertex buffer).
+    std::size_t keepable(const std::vector<std::uint8_t>& commands,
+                         const std::vector<std::uint8_t>& other) const;
+    // The frame's first commands are complete: plan to copy the kept picture for the ones it
+    // shows and to keep the picture after the ones shared with the last frame.
+    void close_first_commands();
+    // Sends the stream from its start by the plan.
+    void run_first();
+    void keep_picture(std::size_t commands);
+    void free_kept_target();
+    void forget_kept();
+    void end_frame_kept();
 
     // GL's side (gpu_frame.cpp, gpu_programs.cpp).
     void run(const std::uint8_t* at, const std::uint8_t* end);

@@ -40,6 +40,9 @@ void GpuBackend::put_bytes(const void* bytes, std::size_t n) {
 // ---- recording ----
 
 void GpuBackend::record_binding() {
+    close_first_commands();
+    first_open_ = stream_.empty() && frame_surface_ != 0 && bound_.fbo == frame_surface_;
+    first_covered_ = false;
     put(Op::Bind);
     put(bound_.fbo);
     put(static_cast<std::uint8_t>(bound_.top_down));
@@ -228,6 +231,7 @@ void GpuBackend::close_batch() {
         covers_binding(batch_.data()) && segment_ >= sent_) {
         // Everything drawn into this framebuffer since it was bound is overwritten.
         stream_.resize(segment_);
+        first_covered_ = first_open_;
         projection_due_ = true;
         begin_command();
         for (Program& p : programs_) p.snapshot_due = true;
@@ -273,6 +277,7 @@ void GpuBackend::before_change(std::uint32_t texture) {
     close_batch();
     if (frame_textures_.count(texture)) send();
     if (shown_textures_.count(texture)) changed_ = true;
+    if (kept_.textures.count(texture)) forget_kept();
 }
 
 void GpuBackend::flush() {
@@ -286,6 +291,7 @@ void GpuBackend::finish() {
 
 bool GpuBackend::end_frame(bool force) {
     close_batch();
+    close_first_commands();
     const bool repeat = !force && !changed_ && !writes_target_ && sent_ == 0 && stream_ == shown_;
     if (!repeat) {
         send();
@@ -293,12 +299,14 @@ bool GpuBackend::end_frame(bool force) {
         shown_textures_.swap(frame_textures_);
     }
     stream_.clear();
+    plan_ = {};
     frame_textures_.clear();
     sent_ = 0;
     segment_ = 0;
     changed_ = false;
     writes_target_ = false;
     for (Program& p : programs_) p.snapshot_due = true;
+    end_frame_kept();
     return !repeat;
 }
 
@@ -306,9 +314,14 @@ bool GpuBackend::end_frame(bool force) {
 
 void GpuBackend::send() {
     close_batch();
+    close_first_commands();
     if (sent_ >= stream_.size()) return;
-    run(stream_.data() + sent_, stream_.data() + stream_.size());
+    if (sent_ == 0 && (plan_.shown || plan_.keep_at))
+        run_first();
+    else
+        run(stream_.data() + sent_, stream_.data() + stream_.size());
     sent_ = stream_.size();
+    plan_ = {};
 }
 
 void GpuBackend::gl_bind(const Binding& b) {
