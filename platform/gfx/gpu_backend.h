@@ -25,7 +25,7 @@
 // such run is kept in a target of its own; a later frame that begins with exactly those commands
 // copies the kept picture instead of drawing them again (gpu_kept_picture.cpp). The run starts
 // from a clear or a full cover, reads no render target and no vertex buffer, and a texture it
-// reads being written or freed forgets the picture.
+// reads being written or freed forgets the picture; a second without use frees its target.
 
 #include <array>
 #include <cstdint>
@@ -240,6 +240,7 @@ private:
         std::unordered_set<std::uint32_t> textures;
         bool valid = false;
         bool used = false;  // this frame showed it or keeps it anew
+        int idle_frames = 0;  // frames in a row that did not use it
     };
     Kept kept_;
     // How the frame's first commands are sent: the first `shown` bytes come from the kept

@@ -18,6 +18,8 @@ T read_at(const std::uint8_t* at) {
     return v;
 }
 
+constexpr int kept_idle_frames = 60;
+
 // The bytes of a recorded state (texture, program, blend, mask, premultiplied).
 constexpr std::size_t state_bytes =
     sizeof(std::uint32_t) + sizeof(int) + sizeof(Blend) + 2 * sizeof(std::uint8_t);
@@ -192,8 +194,10 @@ void GpuBackend::free_kept_target() {
 }
 
 void GpuBackend::end_frame_kept() {
-    // A frame that neither copied nor kept the picture gives its memory back.
-    if (!kept_.used && kept_.target.fbo) {
+    // A second of frames that neither showed nor kept the picture gives its memory back; a room
+    // change's few frames keep the target for the new room's picture.
+    kept_.idle_frames = kept_.used ? 0 : kept_.idle_frames + 1;
+    if (kept_.idle_frames > kept_idle_frames && kept_.target.fbo) {
         free_kept_target();
         forget_kept();
     }

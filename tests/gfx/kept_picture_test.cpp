@@ -138,18 +138,21 @@ TEST_F(KeptPictureTest, ABackgroundReadFromATargetShowsItsNewContentEveryFrame) 
     }
 }
 
-TEST_F(KeptPictureTest, TheKeptPictureGivesItsMemoryBackWhenFramesStopSharingTheirBeginning) {
+TEST_F(KeptPictureTest, TheKeptPictureGivesItsMemoryBackASecondAfterFramesStopSharingTheirStart) {
     frame();
     const std::size_t bytes = texture_bytes();
     frame();
     frame();
-    ASSERT_GT(texture_bytes(), bytes);
+    const std::size_t kept = texture_bytes() - bytes;
+    ASSERT_GT(kept, 0u);
     const std::vector<std::uint8_t> at_rest = frame();
-    // A background read from a target: nothing it draws can be kept.
+    // A background read from a target: nothing it draws can be kept. The frames of a room
+    // change keep the target for the next picture; a second of them gives it back.
     painter_->back_target = gfx().create_target(32, 18);
     const std::size_t with_target = bytes + 32 * 18 * 4;
-    frame();
-    frame();
+    for (int k = 0; k < 10; ++k) frame();
+    EXPECT_EQ(texture_bytes(), with_target + kept);
+    for (int k = 0; k < 60; ++k) frame();
     EXPECT_EQ(texture_bytes(), with_target);
     gfx().free_target(painter_->back_target);
     painter_->back_target = no_target;
