@@ -69,10 +69,13 @@ void frame_figures(Engine& engine, const std::string& name, int frames, bool red
 }
 
 // The menu's promo icon comes a second after the menu starts and stays five seconds, then pauses
-// ten: runs until it has come and gone and thirty frames in a row repeated the last picture.
-void settle_after_promo_icon(Engine& engine) {
+// ten. The frames while it bobs redraw the menu under a moving badge; then the menu is still again
+// once it has gone and thirty frames in a row repeated the last picture.
+void promo_icon_frames(Engine& engine) {
     auto& world = engine.world();
     for (int n = 0; n < 600 && world.count("ipromo") == 0; ++n) engine.run_frame();
+    for (int n = 0; n < 30; ++n) engine.run_frame();  // past its pop-in
+    frame_figures(engine, "menu_promo_icon_frame", 60, false);
     for (int n = 0, still = 0; n < 2000 && still < 30; ++n) {
         engine.run_frame();
         const bool repeat = world.count("ipromo") == 0 && !engine.gfx().stats().presented;
@@ -120,7 +123,7 @@ void frame_cost_bench(EngineOptions options) {
     figure("launch_to_settled_menu_frames", frames - still, "frames");
     figure("menu_resident_memory", resident_mib(), "MiB");
     figure("menu_texture_memory", texture_mib(engine), "MiB");
-    settle_after_promo_icon(engine);
+    promo_icon_frames(engine);
     frame_figures(engine, "menu_still_frame", 300, false);
     frame_figures(engine, "menu_drawn_frame", 60, true);
     // The first visit of a room reads its pictures on the spot; later ones read them ahead.
