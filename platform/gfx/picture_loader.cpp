@@ -100,15 +100,7 @@ std::optional<std::any> PictureLoader::take(const std::string& key) {
     auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const auto& j) { return j->key == key; });
     if (it == jobs_.end()) return std::nullopt;
     std::shared_ptr<Job> job = *it;
-    if (!job->started) {
-        job->started = true;  // no worker begins it
-        lock.unlock();
-        std::any result = job->read();
-        lock.lock();
-        job->result = std::move(result);
-        job->done = true;
-        finished_.notify_all();
-    }
+    if (!job->started) run(*job, lock);  // no worker begins it
     finished_.wait(lock, [&] { return job->done; });
     if (--job->wanted > 0) return job->result;
     if (auto at = std::find(jobs_.begin(), jobs_.end(), job); at != jobs_.end()) jobs_.erase(at);
@@ -146,14 +138,18 @@ void PictureLoader::work() {
         wake_.wait(lock, [&] { return stop_ || unstarted() != jobs_.end(); });
         if (stop_) return;
         std::shared_ptr<Job> job = *unstarted();
-        job->started = true;
-        lock.unlock();
-        std::any result = job->read();
-        lock.lock();
-        job->result = std::move(result);
-        job->done = true;
-        finished_.notify_all();
+        run(*job, lock);
     }
+}
+
+void PictureLoader::run(Job& job, std::unique_lock<std::mutex>& lock) {
+    job.started = true;
+    lock.unlock();
+    std::any result = job.read();
+    lock.lock();
+    job.result = std::move(result);
+    job.done = true;
+    finished_.notify_all();
 }
 
 }  // namespace lt

@@ -73,6 +73,8 @@ private:
         std::any result;
     };
     void work();
+    // Reads a job not begun yet with the lock released, and tells the waiters it is done.
+    void run(Job& job, std::unique_lock<std::mutex>& lock);
 
     const int worker_count_;
     mutable std::mutex mutex_;
